@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gamehost.h"
+#include "gamestate.h"
+#include "randomsource.h"
+#include "tickcounter.h"
+
+// The rules of play. Owns the GameState and TileOrder and runs every sequence in its designed
+// order; everything outside the rules goes through the host.
+class Game {
+ public:
+  Game(GameHost& host, RandomSource& random, TickCounter& ticks);
+
+  GameState& State() { return state_; }
+  const GameState& State() const { return state_; }
+  const std::array<std::int32_t, kTileKinds>& TileOrder() const { return tileOrder_; }
+
+  // Ticks between two decrements of TimeLeft at a level; never below 1.
+  static int TickPeriod(int level);
+
+  void NewGame();
+  void StartBtnClick();
+  void UpdateLabels();
+  void Delay(int ms);
+  void NewTarget();
+  int LevelTile();
+  void CompleteLevel();
+  void GrowBoard();
+  // A press on the board surface at pixel (x, y); every mouse button picks alike.
+  void boxMouseDown(int x, int y);
+  // The pointer is over board cell (col, row): the cursor frame follows, held one cell inside.
+  void MoveFrame(int col, int row);
+  void TimerTimer();
+  void TimeOut();
+  void PauseBtnClick();
+  // The high-score list from the toolbar, shown only.
+  void HighScoreBtnClick();
+  // The window is asked to close: asks, and answers whether it may close.
+  bool CloseQuery();
+
+ private:
+  // (the implementation adds what it needs here)
+  GameHost& host_;
+  RandomSource& random_;
+  TickCounter& ticks_;
+  GameState state_;
+  std::array<std::int32_t, kTileKinds> tileOrder_{};
+};

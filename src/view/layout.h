@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "game/gamestate.h"
+
+// Rectangles are (Left, Top, Right, Bottom) with right and bottom excluded.
+struct PixelRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+struct PixelPoint {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const PixelPoint&) const = default;
+};
+
+struct Cell {
+  int Col = 0;
+  int Row = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+struct Rgb {
+  int Red = 0;
+  int Green = 0;
+  int Blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// Writes CellSize, OriginX and OriginY for a board surface of width x height pixels.
+void ComputeLayout(GameState& state, int width, int height);
+std::optional<Cell> CellAt(const GameState& state, int x, int y);
+
+PixelRect BoardRect(const GameState& state);
+PixelRect TargetAreaRect(const GameState& state);
+PixelRect TimeBarAreaRect(const GameState& state);
+// Top-left pixel of board cell (col, row).
+PixelPoint CellOrigin(const GameState& state, int col, int row);
+// Top-left pixel of the TargetArea cell that shows pattern offset (dx, dy).
+PixelPoint TargetCellOrigin(const GameState& state, int dx, int dy);
+// The 3 x 3 cursor frame's rectangle along the cell boundaries.
+PixelRect CursorFrameRect(const GameState& state);
+
+int TileSheetSide(int cellSize);
+// The square of tile id `tile` in a TileSheet made for `cellSize`.
+PixelRect TileSource(int tile, int cellSize);
+
+// The time bar: where its coloured part ends within `area`, and its colour.
+int TimeBarEnd(const PixelRect& area, float timeLeft);
+Rgb TimeBarColour(float timeLeft);
