@@ -1,0 +1,11 @@
+# The picture button and the bevelled picture panel that the toolbar and every dialog share.
+add_library(tessary_widgets STATIC
+  src/view/imagebutton.cpp
+  src/view/picturepanel.cpp)
+target_include_directories(tessary_widgets PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(tessary_widgets PUBLIC Qt6::Widgets)
+
+# The language rule and the main window's texts in both languages.
+add_library(tessary_language STATIC src/shell/language.cpp)
+target_include_directories(tessary_language PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(tessary_language PUBLIC Qt6::Core)

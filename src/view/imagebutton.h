@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A 50 x 50 picture button without caption: a normal face, a face while the pointer is over it,
+// and a face while disabled; pressed shows the normal face. Faces carry their own transparency,
+// so whatever lies behind shows through.
+class ImageButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  explicit ImageButton(QWidget* parent = nullptr);
+
+  // A null disabled face falls back to the normal face.
+  void SetFaces(const QPixmap& normal, const QPixmap& over, const QPixmap& disabled = QPixmap());
+  bool PointerOver() const { return pointerOver_; }
+  // The face shown now, for tests and for the toolbar's own drawing.
+  const QPixmap& CurrentFace() const;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QPixmap normal_;
+  QPixmap over_;
+  QPixmap disabled_;
+  bool pointerOver_ = false;
+};
