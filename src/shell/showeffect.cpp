@@ -1,0 +1,117 @@
+#include "shell/showeffect.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+constexpr int kFrameMs = 10;
+constexpr int kDotLength = 2;
+
+// A dotted one-pixel outline as a region: every other pair of pixels along each side.
+QRegion DottedOutline(const QRect& rect) {
+  QRegion region;
+  if (rect.width() <= 0 || rect.height() <= 0) return region;
+  for (int x = rect.left(); x <= rect.right(); x += 2 * kDotLength) {
+    const int w = std::min(kDotLength, rect.right() - x + 1);
+    region += QRect(x, rect.top(), w, 1);
+    region += QRect(x, rect.bottom(), w, 1);
+  }
+  for (int y = rect.top(); y <= rect.bottom(); y += 2 * kDotLength) {
+    const int h = std::min(kDotLength, rect.bottom() - y + 1);
+    region += QRect(rect.left(), y, 1, h);
+    region += QRect(rect.right(), y, 1, h);
+  }
+  return region;
+}
+}  // namespace
+
+QRect ShowEffect::StepRect(QPoint from, const QRect& to, int step) {
+  const auto lerp = [step](int a, int b) { return a + (b - a) * step / kSteps; };
+  // Right and bottom excluded, as everywhere in the game's geometry.
+  const int left = lerp(from.x(), to.left());
+  const int top = lerp(from.y(), to.top());
+  const int right = lerp(from.x(), to.left() + to.width());
+  const int bottom = lerp(from.y(), to.top() + to.height());
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+ShowEffect::Progress ShowEffect::ProgressAt(qint64 elapsedMs) {
+  // Both passes share the time evenly: kSteps drawn in the first half, erased in the second.
+  const qint64 half = kDurationMs / 2;
+  Progress progress;
+  progress.Drawn = static_cast<int>(std::clamp<qint64>(elapsedMs * kSteps / half, 0, kSteps));
+  progress.Erased =
+      static_cast<int>(std::clamp<qint64>((elapsedMs - half) * kSteps / half, 0, kSteps));
+  return progress;
+}
+
+ShowEffect* ShowEffect::Start(QPoint from, const QRect& to) {
+  auto* effect = new ShowEffect(from, to);
+  effect->show();
+  effect->ApplyShape();
+  effect->clock_.start();
+  effect->frames_.start();
+  return effect;
+}
+
+ShowEffect::ShowEffect(QPoint from, const QRect& to)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
+                           Qt::BypassWindowManagerHint),
+      from_(from),
+      to_(to) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  area_ = to_.united(QRect(from_, QSize(1, 1)));
+  setGeometry(area_);
+  // The rectangles invert what lies beneath them; where the screen cannot be read they are
+  // drawn dark on light.
+  if (QScreen* screen = QGuiApplication::screenAt(area_.center())) {
+    const QRect local = area_.translated(-screen->geometry().topLeft());
+    inverted_ = screen->grabWindow(0, local.x(), local.y(), local.width(), local.height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+    inverted_.invertPixels();
+  }
+  frames_.setInterval(kFrameMs);
+  frames_.setTimerType(Qt::PreciseTimer);
+  connect(&frames_, &QTimer::timeout, this, &ShowEffect::Step);
+}
+
+void ShowEffect::Step() {
+  const Progress now = ProgressAt(clock_.elapsed());
+  if (now.Drawn != progress_.Drawn || now.Erased != progress_.Erased) {
+    progress_ = now;
+    ApplyShape();
+  }
+  if (progress_.Erased >= kSteps) {
+    frames_.stop();
+    emit Finished();
+    close();
+  }
+}
+
+void ShowEffect::ApplyShape() {
+  QRegion shape;
+  for (int step = progress_.Erased + 1; step <= progress_.Drawn; ++step) {
+    shape += DottedOutline(StepRect(from_, to_, step).translated(-area_.topLeft()));
+  }
+  // An empty mask would show the whole window; a single pixel off the outlines shows nothing.
+  if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
+  setMask(shape);
+  update();
+}
+
+void ShowEffect::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (inverted_.isNull() || inverted_.size() != size()) {
+    painter.fillRect(rect(), Qt::black);
+  } else {
+    painter.drawImage(0, 0, inverted_);
+  }
+}
