@@ -42,10 +42,27 @@ class Game {
   bool CloseQuery();
 
  private:
-  // (the implementation adds what it needs here)
+  // Every message dialog and high-score dialog goes through these two, so the rules always know
+  // which one is showing and never open a dialog that is already open.
+  DialogResult AskMessage(int messageId);
+  void OfferHighscore(bool showOnly);
+  // A time-out that fell due under an open dialog runs once no dialog is showing any more.
+  void RunDueTimeOut();
+  bool DialogShowing() const { return messageShowing_ || highscoreShowing_; }
+  bool FrameOnBoard() const;
+  bool PickIsCorrect() const;
+  void RedealBlock();
+  void AddToScore(std::int64_t points);
+
   GameHost& host_;
   RandomSource& random_;
   TickCounter& ticks_;
   GameState state_;
   std::array<std::int32_t, kTileKinds> tileOrder_{};
+  bool messageShowing_ = false;
+  bool highscoreShowing_ = false;
+  bool timeOutDue_ = false;
+  // Counts the games dealt, so a due time-out knows whether its game is still the one on the board.
+  std::uint64_t gameNumber_ = 0;
+  std::uint64_t timeOutGame_ = 0;
 };
