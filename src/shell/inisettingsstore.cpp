@@ -1,0 +1,93 @@
+#include "shell/inisettingsstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+
+#include "shell/settingstext.h"
+
+namespace {
+
+QString KeyPath(const std::string& section, const std::string& key) {
+  return QString::fromStdString(section) + '/' + QString::fromStdString(key);
+}
+
+}  // namespace
+
+IniSettingsStore::IniSettingsStore() : filePath_(DefaultFilePath()) {}
+
+IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+QString IniSettingsStore::DefaultFilePath() {
+  // A relative XDG_CONFIG_HOME is invalid by the base-directory rules and is ignored.
+  QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (configHome.isEmpty() || QDir::isRelativePath(configHome)) {
+    configHome = QDir::homePath() + "/.config";
+  }
+  return configHome + "/Bluvane/Tessary/V3.ini";
+}
+
+std::optional<std::string> IniSettingsStore::Read(const std::string& section,
+                                                  const std::string& key) const {
+  // QSettings would not write on a pure read, but checking first keeps a read from touching the
+  // folder at all when there is nothing to read.
+  if (!QFileInfo(filePath_).isFile()) return std::nullopt;
+  QSettings settings(filePath_, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) return std::nullopt;
+  const QVariant value = settings.value(KeyPath(section, key));
+  // An unquoted text with commas comes back split into a list; it was one text when written.
+  if (value.typeId() == QMetaType::QStringList) {
+    return value.toStringList().join(',').toStdString();
+  }
+  // Anything else that is not plain text (a value typed by hand as @Variant(...), say) is
+  // nothing this game wrote, so it reads like a missing value.
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  return value.toString().toStdString();
+}
+
+int IniSettingsStore::ReadInteger(const std::string& section, const std::string& key,
+                                  int fallback) {
+  const auto text = Read(section, key);
+  if (!text) return fallback;
+  return ParseSettingsInteger(*text).value_or(fallback);
+}
+
+bool IniSettingsStore::ReadBool(const std::string& section, const std::string& key, bool fallback) {
+  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+std::string IniSettingsStore::ReadString(const std::string& section, const std::string& key,
+                                         const std::string& fallback) {
+  return Read(section, key).value_or(fallback);
+}
+
+void IniSettingsStore::WriteInteger(const std::string& section, const std::string& key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniSettingsStore::WriteBool(const std::string& section, const std::string& key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void IniSettingsStore::WriteString(const std::string& section, const std::string& key,
+                                   const std::string& text) {
+  // QSettings creates the folders on sync and replaces the file through a temporary one.
+  QSettings settings(filePath_, QSettings::IniFormat);
+  settings.setValue(KeyPath(section, key), QString::fromStdString(text));
+  settings.sync();
+  lastWriteSucceeded_ = settings.status() == QSettings::NoError;
+}
+
+void IniSettingsStore::DeleteValue(const std::string& section, const std::string& key) {
+  lastWriteSucceeded_ = true;
+  if (!QFileInfo(filePath_).isFile()) return;
+  QSettings settings(filePath_, QSettings::IniFormat);
+  if (!settings.contains(KeyPath(section, key))) return;
+  settings.remove(KeyPath(section, key));
+  settings.sync();
+  lastWriteSucceeded_ = settings.status() == QSettings::NoError;
+}

@@ -1,0 +1,115 @@
+#include "shell/placement.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "shell/settingstext.h"
+
+namespace {
+
+std::vector<std::string> SplitFields(const std::string& text) {
+  // A trailing comma closes the last field rather than opening an empty one.
+  std::vector<std::string> fields;
+  std::string field;
+  for (char c : text) {
+    if (c == ',') {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  if (!field.empty()) fields.push_back(field);
+  return fields;
+}
+
+int Saturated(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+std::string FormatPlacementText(const StoredPlacement& placement) {
+  return std::to_string(kPlacementTag) + ',' + std::to_string(placement.Flags) + ',' +
+         std::to_string(placement.ShowCommand) + ',' + std::to_string(placement.Normal.Left) + ',' +
+         std::to_string(placement.Normal.Top) + ',' + std::to_string(placement.Normal.Right) + ',' +
+         std::to_string(placement.Normal.Bottom);
+}
+
+std::optional<StoredPlacement> ParsePlacementText(const std::string& text) {
+  const std::vector<std::string> fields = SplitFields(text);
+  if (fields.size() != 7 || fields[0] != "200") return std::nullopt;
+  int edges[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto edge = ParseSettingsInteger(fields[static_cast<std::size_t>(3 + i)]);
+    if (!edge) return std::nullopt;
+    edges[i] = *edge;
+  }
+  // An empty or inverted rectangle (a hand-edited text) places nothing sensible.
+  const std::int64_t width = std::int64_t{edges[2]} - edges[0];
+  const std::int64_t height = std::int64_t{edges[3]} - edges[1];
+  if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() ||
+      height > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  // Flags and show command are never applied, so an odd value there costs nothing.
+  StoredPlacement placement;
+  placement.Flags = ParseSettingsInteger(fields[1]).value_or(0);
+  placement.ShowCommand = ParseSettingsInteger(fields[2]).value_or(0);
+  placement.Normal = {edges[0], edges[1], edges[2], edges[3]};
+  return placement;
+}
+
+PlacementRect ClampIntoDesktop(const PlacementRect& rect, const PlacementRect& desktop) {
+  std::int64_t left = rect.Left, top = rect.Top, right = rect.Right, bottom = rect.Bottom;
+  // Right before bottom before left before top: the order decides where an oversized window
+  // ends up.
+  if (right > desktop.Right) {
+    left -= right - desktop.Right;
+    right = desktop.Right;
+  }
+  if (bottom > desktop.Bottom) {
+    top -= bottom - desktop.Bottom;
+    bottom = desktop.Bottom;
+  }
+  if (left < desktop.Left) {
+    right += desktop.Left - left;
+    left = desktop.Left;
+  }
+  if (top < desktop.Top) {
+    bottom += desktop.Top - top;
+    top = desktop.Top;
+  }
+  return {Saturated(left), Saturated(top), Saturated(right), Saturated(bottom)};
+}
+
+PlacementRect CentreOnScreen(int width, int height, const PlacementRect& screen) {
+  const std::int64_t left = screen.Left + (std::int64_t{screen.Width()} - width) / 2;
+  const std::int64_t top = screen.Top + (std::int64_t{screen.Height()} - height) / 2;
+  return {Saturated(left), Saturated(top), Saturated(left + width), Saturated(top + height)};
+}
+
+PlacementRect WithMinimumSize(const PlacementRect& rect, bool normalState) {
+  if (!normalState) return rect;
+  PlacementRect result = rect;
+  if (std::int64_t{result.Right} - result.Left < kMinimumWindowWidth) {
+    result.Right = Saturated(std::int64_t{result.Left} + kMinimumWindowWidth);
+  }
+  if (std::int64_t{result.Bottom} - result.Top < kMinimumWindowHeight) {
+    result.Bottom = Saturated(std::int64_t{result.Top} + kMinimumWindowHeight);
+  }
+  return result;
+}
+
+PlacementRect RestoredPlacement(const std::string& text, const PlacementRect& desktop,
+                                const PlacementRect& primaryScreen, int designedWidth,
+                                int designedHeight, bool normalState) {
+  const auto stored = ParsePlacementText(text);
+  const PlacementRect placed = stored
+                                   ? ClampIntoDesktop(stored->Normal, desktop)
+                                   : CentreOnScreen(designedWidth, designedHeight, primaryScreen);
+  return WithMinimumSize(placed, normalState);
+}

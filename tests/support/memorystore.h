@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/settingsstore.h"
+
+// A settings store held in memory, reading values by the same rules as the real one, that keeps
+// every write and delete in the order they came so a test can check what was stored when.
+class MemoryStore : public SettingsStore {
+ public:
+  struct Write {
+    std::string Section;
+    std::string Key;
+    std::optional<std::string> Text;  // none for a delete
+
+    bool operator==(const Write&) const = default;
+  };
+
+  int ReadInteger(const std::string& section, const std::string& key, int fallback) override;
+  bool ReadBool(const std::string& section, const std::string& key, bool fallback) override;
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& fallback) override;
+  void WriteInteger(const std::string& section, const std::string& key, int value) override;
+  void WriteBool(const std::string& section, const std::string& key, bool value) override;
+  void WriteString(const std::string& section, const std::string& key,
+                   const std::string& text) override;
+  void DeleteValue(const std::string& section, const std::string& key) override;
+
+  // Sets a value without recording it, as if it had been there before the test began.
+  void Put(const std::string& section, const std::string& key, const std::string& text);
+  bool Contains(const std::string& section, const std::string& key) const;
+  std::optional<std::string> Value(const std::string& section, const std::string& key) const;
+  const std::map<std::pair<std::string, std::string>, std::string>& Values() const {
+    return values_;
+  }
+  const std::vector<Write>& Writes() const { return writes_; }
+  void ClearWrites() { writes_.clear(); }
+
+ private:
+  std::map<std::pair<std::string, std::string>, std::string> values_;
+  std::vector<Write> writes_;
+};
