@@ -12,6 +12,11 @@ function(tessary_define_install)
     return()
   endif()
 
+  # The game opens its help file from its own folder, so the two are built together.
+  if(TARGET tessary_helpfile)
+    add_dependencies(tessary tessary_helpfile)
+  endif()
+
   set(folder "${TESSARY_INSTALL_FOLDER}")
   install(TARGETS tessary RUNTIME DESTINATION "${folder}")
   if(TARGET tessary_helpfile)

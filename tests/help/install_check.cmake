@@ -17,9 +17,12 @@ foreach(required IN ITEMS "${program}" "${PREFIX}/${FOLDER}/txry.qch" "${launche
     message(FATAL_ERROR "not installed: ${required}")
   endif()
 endforeach()
-if(NOT IS_EXECUTABLE "${launcher}" OR NOT IS_EXECUTABLE "${program}")
-  message(FATAL_ERROR "launcher or program not executable")
-endif()
+foreach(runnable IN ITEMS "${launcher}" "${program}")
+  execute_process(COMMAND test -x "${runnable}" RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "not executable: ${runnable}")
+  endif()
+endforeach()
 
 # The launcher must lead to the installed program, wherever the prefix is.
 file(READ "${launcher}" script)
