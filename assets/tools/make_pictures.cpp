@@ -1,0 +1,108 @@
+// Writes every picture of the game into one folder:
+//   make_pictures <folder>
+// Running it again writes the same bytes, so the committed pictures can always be remade.
+#include "faces.h"
+#include "textures.h"
+#include "tilesvg.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+QString folder;
+bool ok = true;
+
+void SavePng(const QImage& image, const QString& name) {
+  if (!image.save(folder + "/" + name, "PNG")) {
+    std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(name));
+    ok = false;
+  }
+}
+
+void SaveText(const std::string& text, const QString& name) {
+  QFile file(folder + "/" + name);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size())) {
+    std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(name));
+    ok = false;
+  }
+}
+
+void Toolbar(FaceFigure figure, const QString& name, bool withDisabled) {
+  SavePng(ToolbarFace(figure, FaceState::Normal), name + ".png");
+  SavePng(ToolbarFace(figure, FaceState::Over), name + "_over.png");
+  if (withDisabled) SavePng(ToolbarFace(figure, FaceState::Disabled), name + "_off.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_pictures <folder>\n");
+    return 2;
+  }
+  // Fonts and painting need a GUI application, never a display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  folder = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "make_pictures: cannot create %s\n", argv[1]);
+    return 1;
+  }
+
+  SaveText(TileSheetSvg(), "pats.svg");
+  SavePng(BackdropSheet(), "backdrop.png");
+
+  Toolbar(FaceFigure::Rocket, "start", true);
+  Toolbar(FaceFigure::Trophy, "highscore", true);
+  Toolbar(FaceFigure::Coffee, "pause", true);
+  Toolbar(FaceFigure::Door, "exit", false);
+  Toolbar(FaceFigure::Info, "info", false);
+  Toolbar(FaceFigure::Question, "rules", false);
+  Toolbar(FaceFigure::Tools, "options", false);
+
+  SavePng(DialogTexture(), "dialog_back.png");
+  SavePng(PanelTexture(), "panel_back.png");
+  SavePng(Logo(), "logo.png");
+  SavePng(TickFace(false), "tick.png");
+  SavePng(TickFace(true), "tick_lit.png");
+  SavePng(CrossFace(false), "cross.png");
+  SavePng(CrossFace(true), "cross_lit.png");
+  SavePng(GermanFlag(false), "flag_german.png");
+  SavePng(GermanFlag(true), "flag_german_lit.png");
+  SavePng(EnglishFlag(false), "flag_english.png");
+  SavePng(EnglishFlag(true), "flag_english_lit.png");
+
+  SavePng(OptionFace(OptionFigure::Language, false), "opt_language.png");
+  SavePng(OptionFace(OptionFigure::Language, true), "opt_language_lit.png");
+  SavePng(OptionFace(OptionFigure::Music, false), "opt_music.png");
+  SavePng(OptionFace(OptionFigure::Music, true), "opt_music_lit.png");
+  SavePng(OptionFace(OptionFigure::Sound, false), "opt_sound.png");
+  SavePng(OptionFace(OptionFigure::Sound, true), "opt_sound_lit.png");
+  SavePng(OptionFace(OptionFigure::Background, false), "opt_background.png");
+  SavePng(OptionFace(OptionFigure::Background, true), "opt_background_lit.png");
+
+  const std::string icon = IconSvg();
+  SaveText(icon, "icon.svg");
+  QSvgRenderer renderer(QByteArray::fromStdString(icon));
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    painter.end();
+    SavePng(image, QString("icon_%1.png").arg(size));
+  }
+  return ok ? 0 : 1;
+}

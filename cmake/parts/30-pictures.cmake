@@ -1,0 +1,52 @@
+# The game's pictures: the generator that draws them, the library that embeds the committed
+# files and looks them up by list and position, the contact sheet, tests and benchmark.
+
+add_executable(make_pictures
+  assets/tools/make_pictures.cpp
+  assets/tools/tilesvg.cpp
+  assets/tools/textures.cpp
+  assets/tools/faces.cpp
+  assets/tools/paintkit.cpp)
+target_link_libraries(make_pictures PRIVATE Qt6::Gui Qt6::Svg)
+
+set(tessary_picture_files
+  pats.svg backdrop.png
+  start.png start_over.png start_off.png
+  highscore.png highscore_over.png highscore_off.png
+  pause.png pause_over.png pause_off.png
+  exit.png exit_over.png info.png info_over.png
+  rules.png rules_over.png options.png options_over.png
+  dialog_back.png panel_back.png logo.png
+  tick.png tick_lit.png cross.png cross_lit.png
+  flag_german.png flag_german_lit.png flag_english.png flag_english_lit.png
+  opt_language.png opt_language_lit.png opt_music.png opt_music_lit.png
+  opt_sound.png opt_sound_lit.png opt_background.png opt_background_lit.png
+  icon.svg icon_16.png icon_24.png icon_32.png icon_48.png icon_64.png icon_128.png icon_256.png)
+list(TRANSFORM tessary_picture_files PREPEND ${CMAKE_SOURCE_DIR}/assets/pictures/
+  OUTPUT_VARIABLE tessary_picture_paths)
+
+add_library(tessary_pictures STATIC
+  src/shell/pictures.cpp
+  src/shell/dlgres.cpp)
+target_include_directories(tessary_pictures PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(tessary_pictures PUBLIC Qt6::Gui Qt6::Widgets Qt6::Svg)
+qt_add_resources(tessary_pictures tessary_pictures_data
+  PREFIX /pictures
+  BASE ${CMAKE_SOURCE_DIR}/assets/pictures
+  FILES ${tessary_picture_paths})
+
+# Every picture of every list with its list and position under it, and the tile sheet at 16
+# and 38 pixels: contact_sheet [file.png]
+add_executable(contact_sheet assets/tools/contact_sheet.cpp)
+target_link_libraries(contact_sheet PRIVATE tessary_pictures)
+
+tessary_add_test(pictures_test QT
+  SOURCES tests/pictures/pictures_test.cpp
+  LIBS tessary_pictures)
+add_dependencies(pictures_test make_pictures)
+target_compile_definitions(pictures_test PRIVATE
+  TESSARY_MAKE_PICTURES="$<TARGET_FILE:make_pictures>"
+  TESSARY_PICTURES_DIR="${CMAKE_SOURCE_DIR}/assets/pictures")
+
+add_executable(bench_tilesheet bench/bench_tilesheet.cpp)
+target_link_libraries(bench_tilesheet PRIVATE tessary_pictures benchmark::benchmark)

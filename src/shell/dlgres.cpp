@@ -1,0 +1,3 @@
+#include "shell/dlgres.h"
+
+TDlgResources::TDlgResources(QObject* parent) : QObject(parent) {}
