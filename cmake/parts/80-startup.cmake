@@ -3,6 +3,12 @@ add_library(tessary_showeffect STATIC src/shell/showeffect.cpp)
 target_include_directories(tessary_showeffect PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(tessary_showeffect PUBLIC Qt6::Widgets)
 
+
+# The main window's place and size between runs.
+add_library(tessary_formplacement STATIC src/shell/formplacement.cpp)
+target_include_directories(tessary_formplacement PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(tessary_formplacement PUBLIC Qt6::Widgets tessary_placement)
+
 tessary_add_test(test_startup QT
-  SOURCES tests/startup/showeffect_test.cpp
-  LIBS tessary_showeffect Qt6::Test)
+  SOURCES tests/startup/showeffect_test.cpp tests/startup/formplacement_test.cpp
+  LIBS tessary_showeffect tessary_formplacement tessary_memorystore Qt6::Test)
