@@ -1,12 +1,23 @@
 #pragma once
 
+#include "view/musicsearch.h"
+
+#include <QByteArray>
 #include <QString>
+
+#include <memory>
+
+class AudioDevice;
+struct _Mix_Music;
 
 // The music player `midi` and the search over the "*.mid" files of the program's folder.
 class Music {
  public:
-  // programFolder ends with a '/'.
-  explicit Music(QString programFolder);
+  // The General MIDI soundfont the pieces are played with.
+  static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+  // programFolder ends with a '/'. Without the soundfont the music stays silent.
+  explicit Music(QString programFolder, QString soundFont = kSoundFont);
   ~Music();
   Music(const Music&) = delete;
   Music& operator=(const Music&) = delete;
@@ -20,4 +31,20 @@ class Music {
 
   bool MusicOn = true;
   bool MusicFound = false;
+
+  // The player's own states: a file is loaded, and it is sounding.
+  bool IsOpen() const;
+  bool IsPlaying() const;
+
+ private:
+  bool Open();
+  bool Play();
+  void Close();
+
+  std::unique_ptr<AudioDevice> device_;
+  MusicSearch search_;
+  QString soundFont_;
+  _Mix_Music* midi_ = nullptr;
+  // The file as read when it was opened; the player plays from this copy.
+  QByteArray piece_;
 };

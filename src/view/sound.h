@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
+struct Mix_Chunk;
+class AudioDevice;
+
 // The six sound effects, played from memory on one channel: a new effect cuts off the one still
 // playing. Without an output device everything is silent.
 class Sound {
@@ -14,4 +20,14 @@ class Sound {
   void PlaySound(int soundId);
 
   bool SoundOn = true;
+
+  static constexpr int kSoundCount = 6;
+  // The embedded wave of a SoundId, as stored (empty for an unknown id).
+  static const char* ResourcePath(int soundId);
+  // Whether an effect is sounding right now.
+  bool IsPlaying() const;
+
+ private:
+  std::unique_ptr<AudioDevice> device_;
+  std::array<Mix_Chunk*, kSoundCount> waves_{};
 };

@@ -1,0 +1,62 @@
+# Sound effects and music: the shared audio device, the effect player, the music player and its
+# folder search, the generators of the effects and the pieces, and their tests.
+
+# Generators. They write into a folder given on the command line; the committed files under
+# assets/ are what they made, and a test checks that they still make exactly that.
+add_library(tessary_midiwriter STATIC assets/tools/midiwriter.cpp)
+target_include_directories(tessary_midiwriter PUBLIC ${CMAKE_SOURCE_DIR}/assets/tools)
+
+add_executable(make_sounds assets/tools/make_sounds.cpp)
+add_executable(make_music assets/tools/make_music.cpp)
+target_link_libraries(make_music PRIVATE tessary_midiwriter)
+
+
+add_library(tessary_sound STATIC
+  src/view/audiodevice.cpp
+  src/view/sound.cpp
+  src/view/music.cpp
+  src/view/musicsearch.cpp)
+target_include_directories(tessary_sound PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(tessary_sound PUBLIC Qt6::Core PkgConfig::SDL2)
+# The waves are embedded and played from memory.
+qt_add_resources(tessary_sound tessary_waves
+  PREFIX /sounds
+  BASE ${CMAKE_SOURCE_DIR}/assets/sounds
+  FILES ${CMAKE_SOURCE_DIR}/assets/sounds/correct.wav
+        ${CMAKE_SOURCE_DIR}/assets/sounds/wrong.wav
+        ${CMAKE_SOURCE_DIR}/assets/sounds/gameover.wav
+        ${CMAKE_SOURCE_DIR}/assets/sounds/level.wav
+        ${CMAKE_SOURCE_DIR}/assets/sounds/ringside.wav
+        ${CMAKE_SOURCE_DIR}/assets/sounds/dealt.wav)
+
+# The music lies beside the built program, where the game looks for it.
+file(GLOB tessary_music_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.mid)
+set(tessary_music_copies)
+foreach(piece IN LISTS tessary_music_sources)
+  get_filename_component(pieceName "${piece}" NAME)
+  add_custom_command(
+    OUTPUT "${CMAKE_BINARY_DIR}/${pieceName}"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${piece}" "${CMAKE_BINARY_DIR}/${pieceName}"
+    DEPENDS "${piece}"
+    COMMENT "Copying ${pieceName} beside the program"
+    VERBATIM)
+  list(APPEND tessary_music_copies "${CMAKE_BINARY_DIR}/${pieceName}")
+endforeach()
+add_custom_target(tessary_music ALL DEPENDS ${tessary_music_copies})
+
+tessary_add_test(test_sound PLAIN
+  SOURCES tests/sound/sound_test.cpp tests/sound/audiocapture.cpp
+  LIBS tessary_sound)
+tessary_add_test(test_music PLAIN
+  SOURCES tests/sound/music_test.cpp tests/sound/audiocapture.cpp
+  LIBS tessary_sound tessary_midiwriter)
+tessary_add_test(test_sound_assets PLAIN
+  SOURCES tests/sound/assets_test.cpp
+  LIBS tessary_midiwriter)
+target_compile_definitions(test_sound_assets PRIVATE
+  MAKE_SOUNDS="$<TARGET_FILE:make_sounds>" MAKE_MUSIC="$<TARGET_FILE:make_music>")
+add_dependencies(test_sound_assets make_sounds make_music)
+
+# Renders the players' output to a WAV file for listening and measuring; run by hand.
+add_executable(render_audio tests/sound/render_audio.cpp)
+target_link_libraries(render_audio PRIVATE tessary_sound)

@@ -1,0 +1,251 @@
+// The music player and its folder search, over small pieces in a temporary program folder.
+#include "sound/audiocapture.h"
+#include "sound/spectrum.h"
+#include "view/music.h"
+#include "view/sound.h"
+
+#include "midiwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+
+namespace {
+
+// A piece of one held note; short ones end within a test, long ones play on through it.
+QByteArray Piece(int key, int beats) {
+  MidiWriter midi(120, 4);
+  const int track = midi.AddTrack("tone", 0, 73, 100, 64, 0);
+  midi.Note(track, 0, beats * MidiWriter::kTicksPerBeat, key, 100);
+  midi.End(beats * MidiWriter::kTicksPerBeat);
+  const std::vector<std::uint8_t> bytes = midi.Bytes();
+  return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+class ProgramFolder {
+ public:
+  ProgramFolder() : path_(folder_.path() + "/") {}
+  QString Path() const { return path_; }
+
+  void Write(const QString& name, const QByteArray& bytes) const {
+    QFile file(path_ + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  void AddPiece(const QString& name, int beats = 16) const { Write(name, Piece(72, beats)); }
+  void AddFolder(const QString& name) const { ASSERT_TRUE(QDir(path_).mkdir(name)); }
+  void Remove(const QString& name) const { ASSERT_TRUE(QFile::remove(path_ + name)); }
+
+ private:
+  QTemporaryDir folder_;
+  QString path_;
+};
+
+// Damaged music files, each a fault the player must take quietly.
+const std::vector<std::pair<QString, QByteArray>>& DamagedPieces() {
+  static const std::vector<std::pair<QString, QByteArray>> kDamaged = [] {
+    const QByteArray good = Piece(72, 4);
+    return std::vector<std::pair<QString, QByteArray>>{
+        {"empty.mid", {}},
+        {"garbage.mid", QByteArray(3000, '\x5a')},
+        {"header only.mid", good.left(14)},
+        {"cut short.mid", good.left(good.size() - 6)},
+        {"wave.mid", QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16) + QByteArray(40, '\0')},
+    };
+  }();
+  return kDamaged;
+}
+
+class MusicTest : public ::testing::Test {
+ protected:
+  AudioCapture capture_;
+  ProgramFolder folder_;
+};
+
+TEST_F(MusicTest, SwitchingOffAndOnWalksThroughTheFilesInNameOrderAndWraps) {
+  // Name order ignores case, and so does the match with "*.mid".
+  for (const char* name : {"b.MID", "C.mid", "A.mid"}) folder_.AddPiece(name);
+  folder_.Write("notes.txt", "not music");
+  Music music(folder_.Path());
+  music.FindMusic();
+  ASSERT_TRUE(music.MusicFound);
+  EXPECT_EQ(music.CurrentName(), "A.mid");
+  EXPECT_FALSE(music.IsPlaying()) << "opening alone does not start the music";
+  music.KeepMusicPlaying();
+  EXPECT_TRUE(music.IsPlaying());
+
+  for (const char* expected : {"b.MID", "C.mid", "A.mid"}) {
+    music.StopMusic();
+    EXPECT_FALSE(music.MusicOn);
+    EXPECT_FALSE(music.IsOpen());
+    music.KeepMusicPlaying();
+    EXPECT_FALSE(music.IsPlaying()) << "the clock does not start music that is switched off";
+    music.StartNextMusic();
+    EXPECT_TRUE(music.MusicOn);
+    EXPECT_EQ(music.CurrentName(), expected);
+    EXPECT_TRUE(music.IsPlaying());
+  }
+}
+
+TEST_F(MusicTest, StoredOffTheFirstSwitchOnPlaysTheSecondFile) {
+  for (const char* name : {"a.mid", "b.mid", "c.mid"}) folder_.AddPiece(name);
+  Music music(folder_.Path());
+  music.MusicOn = false;
+  music.FindMusic();
+  EXPECT_TRUE(music.MusicFound);
+  music.KeepMusicPlaying();
+  EXPECT_FALSE(music.IsPlaying());
+  music.StartNextMusic();
+  EXPECT_EQ(music.CurrentName(), "b.mid");
+  EXPECT_TRUE(music.IsPlaying());
+}
+
+TEST_F(MusicTest, APieceThatHasEndedIsStartedAgainFromItsStart) {
+  folder_.AddPiece("short.mid", 1);  // half a second
+  {
+    Music music(folder_.Path());
+    music.FindMusic();
+    music.KeepMusicPlaying();
+    ASSERT_TRUE(music.IsPlaying());
+    for (int waited = 0; music.IsPlaying() && waited < 10000; waited += 10) WaitMilliseconds(10);
+    ASSERT_FALSE(music.IsPlaying()) << "the piece should have ended";
+    WaitMilliseconds(600);
+    music.KeepMusicPlaying();
+    EXPECT_TRUE(music.IsPlaying());
+    WaitMilliseconds(700);
+  }
+  // The note twice, with a silence between: the second time is the piece again from its start.
+  const std::vector<double> out = capture_.Recorded();
+  const std::size_t window = AudioCapture::Rate() / 20;
+  std::vector<std::size_t> starts;
+  bool sounding = false;
+  for (std::size_t at = 0; at + window <= out.size(); at += window) {
+    const bool now = spectrum::Rms(out, at, at + window) > 0.003;
+    if (now && !sounding) starts.push_back(at);
+    sounding = now;
+  }
+  ASSERT_EQ(starts.size(), 2u);
+  const std::vector<double> again(
+      out.begin() + static_cast<std::ptrdiff_t>(starts[1]),
+      out.begin() + static_cast<std::ptrdiff_t>(starts[1] + 4 * window));
+  EXPECT_NEAR(spectrum::Dominant(again, AudioCapture::Rate()), 523.0, 30.0);
+}
+
+TEST_F(MusicTest, DamagedFilesAndFoldersCountAsNotFound) {
+  std::vector<std::pair<QString, QByteArray>> entries = DamagedPieces();
+  entries.push_back({"folder.mid", {}});
+  for (const auto& [name, bytes] : entries) {
+    SCOPED_TRACE(name.toStdString());
+    ProgramFolder folder;
+    if (name == "folder.mid") {
+      folder.AddFolder(name);
+    } else {
+      folder.Write(name, bytes);
+    }
+    Music music(folder.Path());
+    music.FindMusic();
+    EXPECT_FALSE(music.MusicFound);
+    EXPECT_FALSE(music.IsOpen());
+    music.KeepMusicPlaying();
+    EXPECT_FALSE(music.IsPlaying());
+    // Not reachable from the options (no music found), but still harmless.
+    music.StartNextMusic();
+    EXPECT_FALSE(music.MusicOn);
+    EXPECT_FALSE(music.IsOpen());
+  }
+}
+
+TEST_F(MusicTest, EntriesThatCannotBePlayedArePassedOver) {
+  for (const auto& [name, bytes] : DamagedPieces()) folder_.Write(name, bytes);
+  folder_.AddFolder("folder.mid");
+  ASSERT_EQ(mkfifo((folder_.Path() + "pipe.mid").toLocal8Bit().constData(), 0600), 0);
+  folder_.AddPiece("music.mid");
+  Music music(folder_.Path());
+  music.FindMusic();
+  ASSERT_TRUE(music.MusicFound);
+  EXPECT_EQ(music.CurrentName(), "music.mid");
+  music.KeepMusicPlaying();
+  EXPECT_TRUE(music.IsPlaying());
+  // Round the folder and past every damaged entry, back to the one piece there is.
+  music.StopMusic();
+  music.StartNextMusic();
+  EXPECT_TRUE(music.MusicOn);
+  EXPECT_EQ(music.CurrentName(), "music.mid");
+  EXPECT_TRUE(music.IsPlaying());
+}
+
+TEST_F(MusicTest, FilesThatVanishAfterStartUp) {
+  for (const char* name : {"a.mid", "b.mid", "c.mid"}) folder_.AddPiece(name);
+  Music music(folder_.Path());
+  music.FindMusic();
+  ASSERT_TRUE(music.MusicFound);
+  // The open piece plays on without its file; the next switch-on skips the vanished one.
+  folder_.Remove("a.mid");
+  folder_.Remove("b.mid");
+  music.KeepMusicPlaying();
+  EXPECT_TRUE(music.IsPlaying());
+  music.StopMusic();
+  music.StartNextMusic();
+  EXPECT_EQ(music.CurrentName(), "c.mid");
+  EXPECT_TRUE(music.IsPlaying());
+  // Nothing left: the switch-on finds nothing, and the clock has no player to start.
+  folder_.Remove("c.mid");
+  music.StopMusic();
+  music.StartNextMusic();
+  EXPECT_FALSE(music.MusicOn);
+  EXPECT_FALSE(music.IsOpen());
+  music.KeepMusicPlaying();
+  EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(MusicTest, AnEmptyOrMissingFolderHasNoMusic) {
+  for (const QString& path : {folder_.Path(), folder_.Path() + "missing/"}) {
+    Music music(path);
+    music.FindMusic();
+    EXPECT_FALSE(music.MusicFound);
+    EXPECT_TRUE(music.CurrentName().isEmpty());
+    music.KeepMusicPlaying();
+    EXPECT_FALSE(music.IsPlaying());
+  }
+}
+
+TEST_F(MusicTest, WithoutTheSoundFontTheMusicIsSilentButEffectsPlay) {
+  folder_.AddPiece("a.mid");
+  {
+    Sound sound;
+    Music music(folder_.Path(), folder_.Path() + "missing.sf2");
+    music.FindMusic();
+    EXPECT_FALSE(music.MusicFound);
+    music.KeepMusicPlaying();
+    EXPECT_FALSE(music.IsPlaying());
+    sound.PlaySound(1);
+    EXPECT_TRUE(sound.IsPlaying());
+    WaitMilliseconds(400);
+  }
+  const std::vector<double> out = capture_.Recorded();
+  EXPECT_NEAR(spectrum::Dominant(out, AudioCapture::Rate()), 1000.0, 80.0);
+}
+
+TEST(MusicWithoutDeviceTest, EverythingStaysQuiet) {
+  ProgramFolder folder;
+  folder.AddPiece("a.mid");
+  NoAudioDevice noDevice;
+  Sound sound;
+  Music music(folder.Path());
+  music.FindMusic();
+  EXPECT_FALSE(music.MusicFound);
+  music.KeepMusicPlaying();
+  music.StartNextMusic();
+  EXPECT_FALSE(music.MusicOn);
+  EXPECT_FALSE(music.IsPlaying());
+  sound.PlaySound(1);
+  EXPECT_FALSE(sound.IsPlaying());
+}
+
+}  // namespace
