@@ -1,0 +1,16 @@
+# The game's dialogs: the high-score list, the language question, the options and the info page.
+add_library(tessary_dialogs STATIC
+  src/shell/dialogparts.cpp
+  src/shell/raisedlabel.cpp
+  src/shell/dialogframe.cpp
+  src/shell/tongdlg.cpp
+  src/shell/options.cpp
+  src/shell/infodlg.cpp
+  src/scores/highscoredlg.cpp)
+target_include_directories(tessary_dialogs PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(tessary_dialogs PUBLIC
+  Qt6::Widgets tessary_widgets tessary_language tessary_pictures tessary_sound tessary_highscores)
+
+tessary_add_test(test_dialogs QT
+  SOURCES tests/dialogs/highscoredlg_test.cpp tests/dialogs/optiondlg_test.cpp
+  LIBS tessary_dialogs tessary_memorystore Qt6::Test)

@@ -1,0 +1,68 @@
+#include "shell/dialogframe.h"
+
+#include "shell/dialogparts.h"
+#include "shell/language.h"
+#include "shell/raisedlabel.h"
+#include "view/imagebutton.h"
+#include "view/picturepanel.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+constexpr int kLogoPicture = 3;
+constexpr int kTickPicture = 5;
+constexpr int kTickLitPicture = 6;
+}  // namespace
+
+DialogFrame::DialogFrame(QWidget* mainWindow, const int& tongue, const QRect& progLabelGeometry,
+                         int progLabelPixelHeight)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+      mainWindow_(mainWindow),
+      frameTongue_(tongue) {
+  setModal(true);
+  setFixedSize(kWidth, kHeight);
+  Background = MakeDialogPanel(this, rect(), 1, 2, 3, 2);
+
+  auto* logo = new QLabel(Background);
+  logo->setGeometry(0, 12, 105, 77);
+  logo->setPixmap(Picture(PictureList::Dlgs, kLogoPicture));
+
+  ProgLabel = new RaisedLabel(Background, progLabelPixelHeight, true);
+  ProgLabel->setObjectName(QStringLiteral("ProgLabel"));
+  ProgLabel->setGeometry(progLabelGeometry);
+  VersionLabel = new RaisedLabel(Background, 16, true);
+  VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+  VersionLabel->setGeometry(56, 130, 21, 266);
+
+  OKBtn =
+      MakeDialogButton(Background, {436, 355}, PictureList::Dlgs, kTickPicture, kTickLitPicture);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  connect(OKBtn, &ImageButton::clicked, this, &DialogFrame::exitClick);
+}
+
+void DialogFrame::exitClick() { accept(); }
+
+void DialogFrame::SetFrameTexts() {
+  ProgLabel->SetText(QStringLiteral("Tessary"));
+  VersionLabel->SetText(QStringLiteral("Version  V3.1"));
+  OKBtn->setToolTip(IsGerman(frameTongue_) ? QStringLiteral("Zurück zum Spiel")
+                                           : QStringLiteral("Back to game"));
+}
+
+void DialogFrame::FormActivate() {
+  if (!CanPlaceOver(mainWindow_)) return;
+  move(PlaceOverClientArea(mainWindow_->frameGeometry(), mainWindow_->height(), size()));
+}
+
+bool DialogFrame::event(QEvent* event) {
+  // Switching back to the game from another program activates the dialog again.
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(event);
+}
+
+void DialogFrame::showEvent(QShowEvent* event) {
+  // Placed before it is mapped, so it never shows up somewhere else first.
+  FormActivate();
+  QDialog::showEvent(event);
+}

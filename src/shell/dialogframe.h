@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+
+class ImageButton;
+class PicturePanel;
+class RaisedLabel;
+
+// The frame the options and the info dialog share: a borderless window of 497 x 416 pixels,
+// the background picture with its black bevelled edge, the logo, the program name and version
+// written upwards, and the tick button that closes it. Each showing places it over the main
+// window, but only while that window is visible.
+class DialogFrame : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 497;
+  static constexpr int kHeight = 416;
+
+  // The program name's box and character height differ between the two dialogs.
+  DialogFrame(QWidget* mainWindow, const int& tongue, const QRect& progLabelGeometry,
+              int progLabelPixelHeight);
+
+  PicturePanel* Background = nullptr;
+  RaisedLabel* ProgLabel = nullptr;
+  RaisedLabel* VersionLabel = nullptr;
+  ImageButton* OKBtn = nullptr;
+
+  void exitClick();
+
+ protected:
+  // Program name, version and the close button's hint in the present language.
+  void SetFrameTexts();
+  virtual void FormActivate();
+
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+  QWidget* mainWindow_;
+
+ private:
+  const int& frameTongue_;
+};

@@ -1,0 +1,58 @@
+#include "shell/dialogparts.h"
+
+#include "view/imagebutton.h"
+#include "view/picturepanel.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+QLabel* MakeDialogLabel(QWidget* parent, const QRect& geometry, int pixelHeight, bool bold,
+                        const QColor& colour, Qt::Alignment alignment) {
+  auto* label = new QLabel(parent);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->setAlignment(alignment);
+  label->setGeometry(geometry);
+  // The panel's picture shows through; clicks fall through to whatever lies beneath.
+  label->setAutoFillBackground(false);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
+PicturePanel* MakeDialogPanel(QWidget* parent, const QRect& geometry, int picture, int outerBevel,
+                              int border, int innerBevel) {
+  auto* panel = new PicturePanel(parent);
+  panel->SetPicture(Picture(PictureList::Dlgs, picture));
+  panel->SetEdge(outerBevel, border, innerBevel);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+ImageButton* MakeDialogButton(QWidget* parent, QPoint position, PictureList list, int face,
+                              int litFace) {
+  auto* button = new ImageButton(parent);
+  button->SetFaces(Picture(list, face), Picture(list, litFace));
+  button->move(position);
+  return button;
+}
+
+QPoint PlaceOverClientArea(const QRect& mainFrame, int mainClientHeight, QSize dialog) {
+  return {mainFrame.left() + (mainFrame.width() - dialog.width()) / 2,
+          mainFrame.top() + mainFrame.height() - (mainClientHeight + dialog.height()) / 2};
+}
+
+QPoint PlaceCentredHigher(const QRect& mainFrame, QSize dialog) {
+  return {mainFrame.left() + (mainFrame.width() - dialog.width()) / 2,
+          mainFrame.top() + (mainFrame.height() - dialog.height()) / 2 - 2};
+}
+
+bool CanPlaceOver(const QWidget* mainWindow) {
+  return mainWindow != nullptr && mainWindow->isVisible();
+}

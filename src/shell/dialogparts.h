@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/pictures.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class ImageButton;
+class PicturePanel;
+class QLabel;
+class QWidget;
+
+// The pieces every dialog of the game is built from, at fixed pixel sizes: fonts are given by
+// their character height in pixels so that no screen resolution scales them.
+
+// A transparent label in Arial, without automatic sizing.
+QLabel* MakeDialogLabel(QWidget* parent, const QRect& geometry, int pixelHeight, bool bold,
+                        const QColor& colour,
+                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// A panel filled with a picture of the dialog list, with the given edge widths.
+PicturePanel* MakeDialogPanel(QWidget* parent, const QRect& geometry, int picture, int outerBevel,
+                              int border, int innerBevel);
+
+// A 50 x 50 picture button with its normal and lit faces.
+ImageButton* MakeDialogButton(QWidget* parent, QPoint position, PictureList list, int face,
+                              int litFace);
+
+// Where a dialog goes over the main window: centred across the whole window, and vertically on
+// its client area counted up from the window's bottom edge. mainFrame is the window's outer
+// rectangle. Divisions truncate toward zero, so a wider dialog sticks out evenly.
+QPoint PlaceOverClientArea(const QRect& mainFrame, int mainClientHeight, QSize dialog);
+
+// The high-score list's place: centred on the whole main window, two pixels higher.
+QPoint PlaceCentredHigher(const QRect& mainFrame, QSize dialog);
+
+// The main window a dialog may be placed over: not null and visible.
+bool CanPlaceOver(const QWidget* mainWindow);

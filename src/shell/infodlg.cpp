@@ -1,0 +1,82 @@
+#include "shell/infodlg.h"
+
+#include "shell/dialogparts.h"
+#include "view/picturepanel.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <array>
+
+namespace {
+constexpr int kTextHeight = 16;
+constexpr int kLineStep = 24;
+constexpr int kTextLeft = 24;
+constexpr int kLinkLeft = 124;
+constexpr int kFirstLine = 28;
+
+// The maker's postal address as it is printed on the contact page.
+constexpr std::array kAddress{"Bluvane", "Am Beispielhof 7", "99999 Musterstadt", "Germany"};
+
+QString LinkText(const QUrl& url, const QString& shown) {
+  return QStringLiteral("<a href=\"%1\" style=\"color:#ffff00; text-decoration:underline\">%2</a>")
+      .arg(url.toString(QUrl::FullyEncoded), shown.toHtmlEscaped());
+}
+}  // namespace
+
+TInfoDlg::TInfoDlg(QWidget* mainWindow, const int& tongue, UrlOpener openUrl)
+    : DialogFrame(mainWindow, tongue, QRect(12, 84, 53, 316), 32), openUrl_(std::move(openUrl)) {
+  setObjectName(QStringLiteral("InfoDlg"));
+  if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+  Contact = MakeDialogPanel(Background, QRect(105, 12, 381, 333), 2, 2, 3, 2);
+  Contact->setObjectName(QStringLiteral("Contact"));
+  int y = kFirstLine;
+  for (const char* line : kAddress) {
+    MakeDialogLabel(Contact, QRect(kTextLeft, y, 340, kLineStep), kTextHeight, false, Qt::white)
+        ->setText(QString::fromUtf8(line));
+    y += kLineStep;
+  }
+  y += kLineStep;
+
+  const auto makeLink = [&](const char* caption, const QUrl& url, const QString& shown) {
+    MakeDialogLabel(Contact, QRect(kTextLeft, y, kLinkLeft - kTextLeft, kLineStep), kTextHeight,
+                    false, Qt::white)
+        ->setText(QString::fromLatin1(caption));
+    QLabel* link = MakeDialogLabel(Contact, QRect(kLinkLeft, y, 240, kLineStep), kTextHeight, false,
+                                   Qt::yellow);
+    link->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    link->setText(LinkText(url, shown));
+    connect(link, &QLabel::linkActivated, this,
+            [this](const QString& address) { openUrl_(QUrl(address)); });
+    y += kLineStep;
+    return link;
+  };
+  MailLink = makeLink("E-Mail:", MailAddress(), MailAddress().path());
+  MailLink->setObjectName(QStringLiteral("MailLink"));
+  HomeLink = makeLink("Homepage:", HomePage(), HomePage().host());
+  HomeLink->setObjectName(QStringLiteral("HomeLink"));
+  SetFrameTexts();
+}
+
+QUrl TInfoDlg::MailAddress() { return QUrl(QStringLiteral("mailto:tessary@example.org")); }
+
+QUrl TInfoDlg::HomePage() { return QUrl(QStringLiteral("https://www.example.org/")); }
+
+void TInfoDlg::ShowModal() {
+  SetFrameTexts();
+  exec();
+}
+
+void TInfoDlg::keyPressEvent(QKeyEvent* event) { FormKeyPress(event); }
+
+void TInfoDlg::FormKeyPress(QKeyEvent* event) {
+  static const QString kClosingKeys = QStringLiteral("\rJjYy");
+  const QString typed = event->text();
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // Every other key, Escape too, leaves the page open.
+  if (enter || (typed.size() == 1 && kClosingKeys.contains(typed))) exitClick();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/dialogframe.h"
+
+#include <QUrl>
+
+#include <functional>
+
+class PicturePanel;
+class QLabel;
+
+// Who made the game and how to reach them. The two links hand their address to the system's
+// mail program or web browser.
+class TInfoDlg : public DialogFrame {
+  Q_OBJECT
+
+ public:
+  using UrlOpener = std::function<void(const QUrl&)>;
+
+  // openUrl defaults to the desktop's own handler; tests pass a recorder.
+  TInfoDlg(QWidget* mainWindow, const int& tongue, UrlOpener openUrl = {});
+
+  // Texts set, then shown modally; returns when it is closed.
+  void ShowModal();
+
+  static QUrl MailAddress();
+  static QUrl HomePage();
+
+  PicturePanel* Contact = nullptr;
+  QLabel* MailLink = nullptr;
+  QLabel* HomeLink = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormKeyPress(QKeyEvent* event);
+
+  UrlOpener openUrl_;
+};

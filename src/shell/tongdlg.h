@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class ImageButton;
+class PicturePanel;
+class QLabel;
+
+// The language question of the first start: two flags, one line in each language. It gives
+// nothing back; the caller looks at Tongue afterwards, which stays -1 when the window was closed
+// without a choice.
+class TTongueDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 408;
+  static constexpr int kHeight = 162;
+
+  explicit TTongueDlg(int& tongue, QWidget* parent = nullptr);
+
+  void GermanBtnClick();
+  void EnglishBtnClick();
+
+  PicturePanel* p10 = nullptr;
+  ImageButton* GermanBtn = nullptr;
+  ImageButton* EnglishBtn = nullptr;
+  QLabel* TongueLabel = nullptr;
+  QLabel* Label1 = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  int& tongue_;
+};

@@ -1,0 +1,271 @@
+// The options, info and language dialogs on the offscreen platform, with real sound and music
+// objects over an empty folder.
+#include "shell/dialogparts.h"
+#include "shell/infodlg.h"
+#include "shell/options.h"
+#include "shell/raisedlabel.h"
+#include "shell/tongdlg.h"
+#include "view/imagebutton.h"
+#include "view/music.h"
+#include "view/sound.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class OptionDlgTest : public ::testing::Test {
+ protected:
+  OptionDlgTest()
+      : music_(folder_.path() + QLatin1Char('/')),
+        dialog_(
+            &mainWindow_, tongue_, backMode_, sound_, music_, [this] { ++languageApplied_; },
+            [this] { ++mainRepainted_; }) {}
+
+  QTemporaryDir folder_;
+  QWidget mainWindow_;
+  int tongue_ = -1;
+  int backMode_ = 0;
+  Sound sound_;
+  Music music_;
+  int languageApplied_ = 0;
+  int mainRepainted_ = 0;
+  TOptionDlg dialog_;
+};
+
+TEST_F(OptionDlgTest, LanguageButtonGoesFromUnchosenToEnglishThenGerman) {
+  dialog_.UpdateTexts();
+  EXPECT_EQ(dialog_.TongueLabel->text(), "I speak English.");
+
+  dialog_.TongueBtn->click();
+  EXPECT_EQ(tongue_, 0);
+  EXPECT_EQ(languageApplied_, 1);
+  EXPECT_EQ(dialog_.TongueLabel->text(), "I speak English.");
+
+  dialog_.TongueBtn->click();
+  EXPECT_EQ(tongue_, 1);
+  EXPECT_EQ(languageApplied_, 2);
+  EXPECT_EQ(dialog_.OptLabel->text(), "Einstellungen:");
+  EXPECT_EQ(dialog_.TongueLabel->text(), "Ich spreche deutsch.");
+  EXPECT_EQ(dialog_.OKBtn->toolTip(), "Zurück zum Spiel");
+
+  dialog_.TongueBtn->click();
+  EXPECT_EQ(tongue_, 0);
+}
+
+TEST_F(OptionDlgTest, EveryTextInBothLanguages) {
+  struct Case {
+    int tongue;
+    std::vector<QString> expected;  // title, four lines, five hints
+  };
+  sound_.SoundOn = true;
+  backMode_ = 2;
+  const Case cases[] = {
+      {1,
+       {"Einstellungen:", "Ich spreche deutsch.", "Geräusche sind an.",
+        "Keine Musikdateien vorhanden.", "Hintergrund: 3", "Zurück zum Spiel", "Sprache ändern",
+        "Geräusche ein- und ausschalten.", "Musik ein- und ausschalten.", "Hintergrund ändern"}},
+      {0,
+       {"Options:", "I speak English.", "Sound is on.", "No music files available.",
+        "Background: 3", "Back to game", "Change language", "Sound on or off", "Music on or off.",
+        "Change background"}},
+      {7,
+       {"Options:", "I speak English.", "Sound is on.", "No music files available.",
+        "Background: 3", "Back to game", "Change language", "Sound on or off", "Music on or off.",
+        "Change background"}},
+  };
+  for (const Case& c : cases) {
+    tongue_ = c.tongue;
+    dialog_.UpdateTexts();
+    const std::vector<QString> shown{dialog_.OptLabel->text(),     dialog_.TongueLabel->text(),
+                                     dialog_.SoundLabel->text(),   dialog_.MusicLabel->text(),
+                                     dialog_.BackLabel->text(),    dialog_.OKBtn->toolTip(),
+                                     dialog_.TongueBtn->toolTip(), dialog_.SoundBtn->toolTip(),
+                                     dialog_.MusicBtn->toolTip(),  dialog_.BackBtn->toolTip()};
+    EXPECT_EQ(shown, c.expected) << "tongue " << c.tongue;
+    EXPECT_EQ(dialog_.ProgLabel->Text(), "Tessary");
+    EXPECT_EQ(dialog_.VersionLabel->Text(), "Version  V3.1");
+  }
+}
+
+TEST_F(OptionDlgTest, SoundButtonTogglesTheLine) {
+  sound_.SoundOn = true;
+  dialog_.SoundBtn->click();
+  EXPECT_FALSE(sound_.SoundOn);
+  EXPECT_EQ(dialog_.SoundLabel->text(), "Sound is off.");
+  dialog_.SoundBtn->click();
+  EXPECT_TRUE(sound_.SoundOn);
+  EXPECT_EQ(dialog_.SoundLabel->text(), "Sound is on.");
+}
+
+TEST_F(OptionDlgTest, BackgroundButtonWrapsFromSevenToOneAndRepaintsTheMainWindow) {
+  backMode_ = 6;
+  dialog_.UpdateTexts();
+  EXPECT_EQ(dialog_.BackLabel->text(), "Background: 7");
+  dialog_.BackBtn->click();
+  EXPECT_EQ(backMode_, 0);
+  EXPECT_EQ(mainRepainted_, 1);
+  EXPECT_EQ(dialog_.BackLabel->text(), "Background: 1");
+}
+
+TEST_F(OptionDlgTest, MusicLineInItsThreeStates) {
+  struct Case {
+    bool found;
+    bool on;
+    QString line;
+    bool buttonEnabled;
+  };
+  const Case cases[] = {
+      {false, true, "No music files available.", false},
+      {false, false, "No music files available.", false},
+      {true, true, "Music: " + music_.CurrentName(), true},
+      {true, false, "Music is off.", true},
+  };
+  for (const Case& c : cases) {
+    music_.MusicFound = c.found;
+    music_.MusicOn = c.on;
+    dialog_.UpdateTexts();
+    EXPECT_EQ(dialog_.MusicLabel->text(), c.line) << c.found << c.on;
+    EXPECT_EQ(dialog_.MusicBtn->isEnabled(), c.buttonEnabled) << c.found << c.on;
+  }
+}
+
+TEST_F(OptionDlgTest, MusicButtonStopsAndStartsTheNextPiece) {
+  const QDir pieces(QString::fromLocal8Bit(qgetenv("TESSARY_SOURCE_DIR")) + "/assets/music");
+  const QStringList names = pieces.entryList({"*.mid"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+  ASSERT_GE(names.size(), 2);
+  for (const QString& name : names) {
+    ASSERT_TRUE(QFile::copy(pieces.filePath(name), folder_.filePath(name)));
+  }
+  music_.FindMusic();
+  if (!music_.MusicFound) GTEST_SKIP() << "no audio device to play music on";
+  music_.MusicOn = true;
+  dialog_.UpdateTexts();
+  ASSERT_TRUE(dialog_.MusicBtn->isEnabled());
+  EXPECT_EQ(dialog_.MusicLabel->text(), "Music: " + names[0]);
+
+  dialog_.MusicBtn->click();
+  EXPECT_FALSE(music_.MusicOn);
+  EXPECT_EQ(dialog_.MusicLabel->text(), "Music is off.");
+  dialog_.MusicBtn->click();
+  EXPECT_TRUE(music_.MusicOn);
+  EXPECT_EQ(dialog_.MusicLabel->text(), "Music: " + names[1]);
+}
+
+TEST_F(OptionDlgTest, PlacedOverTheMainWindowOnlyWhileItIsVisible) {
+  dialog_.move(7, 9);
+  QTimer::singleShot(0, &dialog_, [this] {
+    EXPECT_EQ(dialog_.pos(), QPoint(7, 9));
+    dialog_.OKBtn->click();
+  });
+  dialog_.ShowModal();
+
+  mainWindow_.setGeometry(100, 100, 701, 462);
+  mainWindow_.show();
+  QTimer::singleShot(0, &dialog_, [this] {
+    const QRect frame = mainWindow_.frameGeometry();
+    EXPECT_EQ(dialog_.pos(),
+              QPoint(frame.left() + (frame.width() - 497) / 2,
+                     frame.top() + frame.height() - (mainWindow_.height() + 416) / 2));
+    dialog_.OKBtn->click();
+  });
+  dialog_.ShowModal();
+  EXPECT_FALSE(dialog_.isVisible());
+}
+
+TEST(DialogPlacementTest, OddNegativeDifferencesTruncateTowardZero) {
+  // A main window 3 pixels narrower than the dialog: the dialog sticks out 1 pixel on the left.
+  EXPECT_EQ(PlaceOverClientArea(QRect(100, 50, 494, 500), 480, QSize(497, 416)).x(), 99);
+  EXPECT_EQ(PlaceOverClientArea(QRect(100, 50, 494, 500), 480, QSize(497, 416)).y(),
+            50 + 500 - (480 + 416) / 2);
+  EXPECT_EQ(PlaceCentredHigher(QRect(0, 0, 317, 473), QSize(320, 476)), QPoint(-1, -3));
+}
+
+TEST(InfoDlgTest, KeysThatCloseIt) {
+  struct Case {
+    int key;
+    QString text;
+    bool closes;
+  };
+  const Case cases[] = {
+      {Qt::Key_Return, "\r", true},    {Qt::Key_Enter, "\r", true}, {Qt::Key_J, "J", true},
+      {Qt::Key_J, "j", true},          {Qt::Key_Y, "Y", true},      {Qt::Key_Y, "y", true},
+      {Qt::Key_Escape, "\x1b", false}, {Qt::Key_N, "n", false},     {Qt::Key_Space, " ", false},
+      {Qt::Key_K, "k", false},
+  };
+  int tongue = 0;
+  TInfoDlg dialog(nullptr, tongue, [](const QUrl&) {});
+  for (const Case& c : cases) {
+    dialog.show();
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+    QApplication::sendEvent(&dialog, &press);
+    EXPECT_EQ(!dialog.isVisible(), c.closes) << c.text.toStdString();
+    dialog.hide();
+  }
+}
+
+TEST(InfoDlgTest, LinksHandTheirAddressesOnAndTheHintFollowsTheLanguage) {
+  int tongue = 1;
+  std::vector<QUrl> opened;
+  TInfoDlg dialog(nullptr, tongue, [&opened](const QUrl& url) { opened.push_back(url); });
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    EXPECT_EQ(dialog.OKBtn->toolTip(), "Zurück zum Spiel");
+    EXPECT_EQ(dialog.ProgLabel->Text(), "Tessary");
+    EXPECT_EQ(dialog.VersionLabel->Text(), "Version  V3.1");
+    emit dialog.MailLink->linkActivated(TInfoDlg::MailAddress().toString());
+    emit dialog.HomeLink->linkActivated(TInfoDlg::HomePage().toString());
+    dialog.OKBtn->click();
+  });
+  dialog.ShowModal();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].scheme(), "mailto");
+  EXPECT_TRUE(opened[0].path().endsWith("@example.org"));
+  EXPECT_EQ(opened[1].host(), "www.example.org");
+  EXPECT_TRUE(dialog.MailLink->text().contains("tessary@example.org"));
+
+  tongue = 0;
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    EXPECT_EQ(dialog.OKBtn->toolTip(), "Back to game");
+    dialog.accept();
+  });
+  dialog.ShowModal();
+}
+
+TEST(TongueDlgTest, FlagsSetTheLanguageAndNothingElseChoosesOne) {
+  int tongue = -1;
+  TTongueDlg dialog(tongue);
+  EXPECT_EQ(dialog.size(), QSize(408, 162));
+
+  // No key closes it, Escape included; the window's own close leaves the language unchosen.
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QTest::keyClick(&dialog, Qt::Key_J);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+  });
+  dialog.exec();
+  EXPECT_EQ(tongue, -1);
+
+  QTimer::singleShot(0, &dialog, [&dialog] { dialog.GermanBtn->click(); });
+  dialog.exec();
+  EXPECT_EQ(tongue, 1);
+  QTimer::singleShot(0, &dialog, [&dialog] { dialog.EnglishBtn->click(); });
+  dialog.exec();
+  EXPECT_EQ(tongue, 0);
+  EXPECT_EQ(dialog.TongueLabel->text(), "Ich spreche deutsch");
+  EXPECT_EQ(dialog.Label1->text(), "I speak English");
+}
+
+}  // namespace
