@@ -1,0 +1,368 @@
+#include "mainform.h"
+
+#include "game/clockrandom.h"
+#include "game/systemtickcounter.h"
+#include "scores/yesno.h"
+#include "shell/language.h"
+#include "shell/pictures.h"
+#include "shell/settingsstore.h"
+#include "view/boardsurface.h"
+#include "view/imagebutton.h"
+#include "view/layout.h"
+#include "view/music.h"
+#include "view/sound.h"
+#include "view/toolbox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kTickMs = 10;
+constexpr int kTickLogWindowMs = 10000;
+constexpr int kOuterMinimumWidth = 640;
+constexpr int kOuterMinimumHeight = 480;
+constexpr int kButtonTop = 4;
+constexpr int kButtonStep = 52;
+const QColor kSilver(192, 192, 192);
+const QColor kWordColour(254, 201, 18);
+
+struct Faces {
+  PictureList List;
+  int Normal;
+  int Over;
+  int Disabled;
+};
+
+// Only the three left buttons have faces of their own for the disabled state; the others
+// are never disabled and fall back to their normal face.
+constexpr Faces kStartFaces{PictureList::Bmps, 1, 2, 3};
+constexpr Faces kHighScoreFaces{PictureList::Bmps, 4, 5, 6};
+constexpr Faces kPauseFaces{PictureList::Bmps, 8, 9, 10};
+constexpr Faces kOptionFaces{PictureList::Btns, 7, 8, 7};
+constexpr Faces kInfoFaces{PictureList::Btns, 3, 4, 3};
+constexpr Faces kRulesFaces{PictureList::Btns, 5, 6, 5};
+constexpr Faces kExitFaces{PictureList::Btns, 1, 2, 1};
+
+ImageButton* MakeButton(QWidget* parent, const Faces& faces, int left) {
+  auto* button = new ImageButton(parent);
+  button->SetFaces(Picture(faces.List, faces.Normal), Picture(faces.List, faces.Over),
+                   Picture(faces.List, faces.Disabled));
+  button->move(left, kButtonTop);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& family, int pixelSize,
+                  bool bold, const QColor& colour) {
+  auto* label = new QLabel(parent);
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->setTextFormat(Qt::PlainText);
+  // The strip shows through; a click on a label is no click on a button.
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->move(left, top);
+  return label;
+}
+
+void SetCaption(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  label->adjustSize();
+}
+
+}  // namespace
+
+Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ticks,
+                     QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      random_(random),
+      ticks_(ticks),
+      sound_(std::make_unique<Sound>()),
+      tileSheet_(TilePicture()) {
+  programFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  setWindowTitle(QStringLiteral("Tessary V3.1"));
+
+  tongue_ = store_.ReadInteger(kCommonSection, "tongue", -1);
+  sound_->SoundOn = store_.ReadBool(kCommonSection, "sound", true);
+  const bool musicOn = store_.ReadBool(kCommonSection, "music", true);
+  backMode_ = store_.ReadInteger(kCommonSection, "backmode", 0);
+
+  music_ = std::make_unique<Music>(programFolder_);
+  music_->MusicOn = musicOn;
+  music_->FindMusic();
+
+  // The generator is seeded here, once for the whole run.
+  if (random_ == nullptr) {
+    ownRandom_ = std::make_unique<ClockRandom>();
+    random_ = ownRandom_.get();
+  }
+  if (ticks_ == nullptr) {
+    ownTicks_ = std::make_unique<SystemTickCounter>();
+    ticks_ = ownTicks_.get();
+  }
+  game_ = std::make_unique<Game>(*this, *random_, *ticks_);
+
+  CreateComponents();
+  ComputeLayout(game_->State(), box->width(), box->height());
+  ApplyLanguage();
+  game_->NewGame();
+}
+
+Tmainform::~Tmainform() {
+  timer_->stop();
+  // The dialog is a child window; it goes before the game it answers to.
+  delete yesNoDlg_;
+  yesNoDlg_ = nullptr;
+}
+
+void Tmainform::CreateComponents() {
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kSilver);
+  setPalette(palette);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+  resize(kClientWidth, kClientHeight);
+  setMinimumSize(std::min(kOuterMinimumWidth, kClientWidth),
+                 std::min(kOuterMinimumHeight, kClientHeight));
+
+  backdrop_ = PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32);
+
+  toolBox = new ToolBox(this);
+  toolBox->AfterPaint = [this] { game_->UpdateLabels(); };
+  box = new BoardSurface(game_->State(), this);
+  box->MouseDown = [this](int x, int y) { boxMouseDown(x, y); };
+  box->MouseMoved = [this](int x, int y) { MouseMove(x, y); };
+  PlaceSurfaces();
+
+  StartBtn = MakeButton(toolBox, kStartFaces, 4);
+  PauseBtn = MakeButton(toolBox, kPauseFaces, 56);
+  HighScoreBtn = MakeButton(toolBox, kHighScoreFaces, 108);
+  OptionBtn = MakeButton(toolBox, kOptionFaces, 0);
+  InfoBtn = MakeButton(toolBox, kInfoFaces, 0);
+  RulesBtn = MakeButton(toolBox, kRulesFaces, 0);
+  ExitBtn = MakeButton(toolBox, kExitFaces, 0);
+  PlaceRightButtons();
+  connect(StartBtn, &ImageButton::clicked, this, [this] { game_->StartBtnClick(); });
+  connect(PauseBtn, &ImageButton::clicked, this, [this] { game_->PauseBtnClick(); });
+  connect(HighScoreBtn, &ImageButton::clicked, this, [this] { game_->HighScoreBtnClick(); });
+  connect(OptionBtn, &ImageButton::clicked, this, [this] {
+    if (OptionBtnHook) OptionBtnHook();
+  });
+  connect(InfoBtn, &ImageButton::clicked, this, [this] {
+    if (InfoBtnHook) InfoBtnHook();
+  });
+  connect(RulesBtn, &ImageButton::clicked, this, [this] {
+    if (RulesBtnHook) RulesBtnHook();
+  });
+  connect(ExitBtn, &ImageButton::clicked, this, &Tmainform::ExitBtnClick);
+
+  const QString sansSerif = QStringLiteral("MS Sans Serif");
+  const QString arial = QStringLiteral("Arial");
+  LevLabel = MakeLabel(toolBox, 192, 8, sansSerif, 11, false, kWordColour);
+  ScoLabel = MakeLabel(toolBox, 292, 8, sansSerif, 11, false, kWordColour);
+  LevelLabel = MakeLabel(toolBox, 200, 24, arial, 24, true, Qt::white);
+  ScoreLabel = MakeLabel(toolBox, 300, 24, arial, 24, true, Qt::white);
+
+  timer_ = new QTimer(this);
+  timer_->setTimerType(Qt::PreciseTimer);
+  timer_->setInterval(kTickMs);
+  connect(timer_, &QTimer::timeout, this, &Tmainform::TimerTimer);
+  logTicks_ = qEnvironmentVariableIsSet("TESSARY_TICK_LOG");
+
+  yesNoDlg_ = new TYesNoDlg(this, [this] { return tongue_; });
+}
+
+void Tmainform::PlaceSurfaces() {
+  toolBox->setGeometry(0, 0, width(), ToolBox::kHeight);
+  box->setGeometry(0, ToolBox::kHeight, width(), std::max(height() - ToolBox::kHeight, 0));
+}
+
+void Tmainform::PlaceRightButtons() {
+  const int clientWidth = width();
+  ExitBtn->move(clientWidth - kButtonStep, kButtonTop);
+  RulesBtn->move(clientWidth - 2 * kButtonStep, kButtonTop);
+  InfoBtn->move(clientWidth - 3 * kButtonStep, kButtonTop);
+  OptionBtn->move(clientWidth - 4 * kButtonStep, kButtonTop);
+}
+
+void Tmainform::KeepOuterMinimum() {
+  // The minimum is for the outer window; the frame's size is known only once it is shown. The
+  // designed client area must always fit, also where the frame is thinner than designed.
+  const QSize margins = frameGeometry().size() - size();
+  const QSize minimum(std::min(kOuterMinimumWidth - margins.width(), kClientWidth),
+                      std::min(kOuterMinimumHeight - margins.height(), kClientHeight));
+  const QSize bounded = minimum.expandedTo(QSize(0, 0));
+  if (minimumSize() != bounded) setMinimumSize(bounded);
+}
+
+void Tmainform::SyncSurfaces() {
+  box->SetBackdrop(backdrop_);
+  box->SetBackMode(backMode_);
+  box->SetOuterSize(frameGeometry().size());
+  box->SetTileSheet(tileSheet_.Image());
+  toolBox->SetBackdrop(backdrop_);
+  toolBox->SetBackMode(backMode_);
+}
+
+void Tmainform::DrawTile(int col, int row, int tile) { box->DrawTile(col, row, tile); }
+
+void Tmainform::DrawTargetCell(int dx, int dy) { box->DrawTargetCell(dx, dy); }
+
+void Tmainform::DrawCursorFrame(bool show) { box->DrawCursorFrame(show); }
+
+void Tmainform::DrawTimeBar() { box->DrawTimeBar(); }
+
+void Tmainform::Resize() {
+  GameState& state = game_->State();
+  ComputeLayout(state, box->width(), box->height());
+  PlaceRightButtons();
+  if (!closed_) tileSheet_.RescaleTileSheet(state.CellSize);
+  RepaintAll();
+}
+
+void Tmainform::RepaintBox() {
+  SyncSurfaces();
+  box->Paint();
+}
+
+void Tmainform::RepaintAll() {
+  SyncSurfaces();
+  if (toolBox->isVisible()) toolBox->repaint();
+  box->Paint();
+}
+
+void Tmainform::SetLevelCaption(const std::string& text) {
+  SetCaption(LevelLabel, QString::fromStdString(text));
+}
+
+void Tmainform::SetScoreCaption(const std::string& text) {
+  SetCaption(ScoreLabel, QString::fromStdString(text));
+}
+
+void Tmainform::SetPauseEnabled(bool enabled) { PauseBtn->setEnabled(enabled); }
+
+void Tmainform::SetClock(bool on) {
+  if (!on || closed_) {
+    timer_->stop();
+  } else if (!timer_->isActive()) {
+    timer_->start();
+  }
+}
+
+void Tmainform::PlaySound(int soundId) { sound_->PlaySound(soundId); }
+
+void Tmainform::KeepMusicPlaying() { music_->KeepMusicPlaying(); }
+
+DialogResult Tmainform::Execute(int messageId) {
+  // One showing at a time: a second call while it is up could only be answered "not yes".
+  if (yesNoDlg_->isVisible()) return DialogResult::Cancel;
+  return yesNoDlg_->Execute(messageId);
+}
+
+void Tmainform::ShowHighscore(int score, bool showOnly) {
+  if (ShowHighscoreHook) ShowHighscoreHook(score, showOnly);
+}
+
+void Tmainform::MouseMove(int x, int y) {
+  const GameState& state = game_->State();
+  if (state.GameMode == Mode::Over || state.GameMode == Mode::Paused) return;
+  const std::optional<Cell> cell = CellAt(state, x, y);
+  if (!cell) return;
+  game_->MoveFrame(cell->Col, cell->Row);
+}
+
+void Tmainform::boxMouseDown(int x, int y) { game_->boxMouseDown(x, y); }
+
+void Tmainform::TimerTimer() {
+  if (logTicks_) LogTicks();
+  game_->TimerTimer();
+}
+
+void Tmainform::LogTicks() {
+  if (!tickLogClock_.isValid()) {
+    tickLogClock_.start();
+    return;
+  }
+  ++ticksSinceLog_;
+  const qint64 elapsed = tickLogClock_.elapsed();
+  if (elapsed < kTickLogWindowMs) return;
+  std::fprintf(stderr, "ticks %lld in %lld ms: %.2f per second\n", ticksSinceLog_,
+               static_cast<long long>(elapsed), ticksSinceLog_ * 1000.0 / elapsed);
+  ticksSinceLog_ = 0;
+  tickLogClock_.restart();
+}
+
+void Tmainform::ExitBtnClick() { close(); }
+
+void Tmainform::ApplyLanguage() {
+  const ToolbarTexts texts = ToolbarTextsFor(tongue_);
+  StartBtn->setToolTip(texts.StartHint);
+  HighScoreBtn->setToolTip(texts.HighScoreHint);
+  PauseBtn->setToolTip(texts.PauseHint);
+  RulesBtn->setToolTip(texts.RulesHint);
+  OptionBtn->setToolTip(texts.OptionHint);
+  ExitBtn->setToolTip(texts.ExitHint);
+  InfoBtn->setToolTip(texts.InfoHint);
+  SetCaption(ScoLabel, texts.ScoreWord);
+  SetCaption(LevLabel, texts.LevelWord);
+}
+
+void Tmainform::FormShow() {
+  if (!firstShowPending_) return;
+  firstShowPending_ = false;
+  tongue_ = store_.ReadInteger(kCommonSection, "tongue", -1);
+  if (tongue_ == -1) {
+    if (TongueQuestionHook) TongueQuestionHook();
+    ApplyLanguage();
+  }
+}
+
+void Tmainform::showEvent(QShowEvent* event) {
+  FormShow();
+  QWidget::showEvent(event);
+}
+
+void Tmainform::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  KeepOuterMinimum();
+  PlaceSurfaces();
+  Resize();
+}
+
+void Tmainform::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  KeepOuterMinimum();
+}
+
+void Tmainform::closeEvent(QCloseEvent* event) {
+  if (closed_ || !game_->CloseQuery()) {
+    event->setAccepted(closed_);
+    return;
+  }
+  Leave();
+  event->accept();
+}
+
+void Tmainform::Leave() {
+  timer_->stop();
+  store_.WriteBool(kCommonSection, "sound", sound_->SoundOn);
+  store_.WriteBool(kCommonSection, "music", music_->MusicOn);
+  store_.WriteInteger(kCommonSection, "tongue", tongue_);
+  store_.WriteInteger(kCommonSection, "backmode", backMode_);
+  // From here nothing renders tiles any more; a late paint only copies the canvas out.
+  closed_ = true;
+  tileSheet_.Release();
+  box->SetTileSheet(QImage());
+}

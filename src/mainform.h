@@ -1,0 +1,145 @@
+#pragma once
+
+#include "game/game.h"
+#include "game/gamehost.h"
+#include "view/tilesheet.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class BoardSurface;
+class ImageButton;
+class Music;
+class QLabel;
+class QTimer;
+class RandomSource;
+class SettingsStore;
+class Sound;
+class TickCounter;
+class ToolBox;
+class TYesNoDlg;
+
+// The main window: owns the game, its clock, the tile sheet, sound and music, and routes the
+// mouse and the toolbar to the rules. It is the rules' host: everything they draw, ask or play
+// goes through here.
+class Tmainform : public QWidget, public GameHost {
+  Q_OBJECT
+
+ public:
+  // `random` and `ticks` replace the clock-seeded generator and the system's millisecond
+  // counter (tests script them); null takes the real ones.
+  explicit Tmainform(SettingsStore& store, RandomSource* random = nullptr,
+                     TickCounter* ticks = nullptr, QWidget* parent = nullptr);
+  ~Tmainform() override;
+
+  // --- the rules' host
+  void DrawTile(int col, int row, int tile) override;
+  void DrawTargetCell(int dx, int dy) override;
+  void DrawCursorFrame(bool show) override;
+  void DrawTimeBar() override;
+  void Resize() override;
+  void RepaintBox() override;
+  void RepaintAll() override;
+  void SetLevelCaption(const std::string& text) override;
+  void SetScoreCaption(const std::string& text) override;
+  void SetPauseEnabled(bool enabled) override;
+  void SetClock(bool on) override;
+  void PlaySound(int soundId) override;
+  void KeepMusicPlaying() override;
+  DialogResult Execute(int messageId) override;
+  void ShowHighscore(int score, bool showOnly) override;
+
+  // --- handlers
+  void MouseMove(int x, int y);
+  void boxMouseDown(int x, int y);
+  void TimerTimer();
+  void ExitBtnClick();
+  // The hints of the seven buttons and the two toolbar words, in the language of Tongue.
+  void ApplyLanguage();
+  // The show handler: its steps run at the first showing only.
+  void FormShow();
+
+  // --- the process-wide choices the dialogs change
+  int Tongue() const { return tongue_; }
+  void SetTongue(int tongue) { tongue_ = tongue; }
+  // A new background shows at the next RepaintAll.
+  int BackMode() const { return backMode_; }
+  void SetBackMode(int backMode) { backMode_ = backMode; }
+  const QString& ProgramFolder() const { return programFolder_; }
+
+  Game& GameCore() { return *game_; }
+  Sound& Sounds() { return *sound_; }
+  Music& MusicPlayer() { return *music_; }
+  TYesNoDlg& YesNoDlg() { return *yesNoDlg_; }
+  TileSheet& Tiles() { return tileSheet_; }
+  QTimer& Timer() { return *timer_; }
+
+  // --- the other windows, wired in by whoever creates them; each does nothing while unset.
+  std::function<void(int score, bool showOnly)> ShowHighscoreHook;
+  std::function<void()> OptionBtnHook;
+  std::function<void()> InfoBtnHook;
+  std::function<void()> RulesBtnHook;
+  // Asks the language at the first showing; it sets Tongue through SetTongue.
+  std::function<void()> TongueQuestionHook;
+
+  BoardSurface* box = nullptr;
+  ToolBox* toolBox = nullptr;
+  ImageButton* StartBtn = nullptr;
+  ImageButton* PauseBtn = nullptr;
+  ImageButton* HighScoreBtn = nullptr;
+  ImageButton* OptionBtn = nullptr;
+  ImageButton* InfoBtn = nullptr;
+  ImageButton* RulesBtn = nullptr;
+  ImageButton* ExitBtn = nullptr;
+  QLabel* LevLabel = nullptr;
+  QLabel* ScoLabel = nullptr;
+  QLabel* LevelLabel = nullptr;
+  QLabel* ScoreLabel = nullptr;
+
+  static constexpr int kClientWidth = 701;
+  static constexpr int kClientHeight = 462;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateComponents();
+  void PlaceSurfaces();
+  void PlaceRightButtons();
+  void KeepOuterMinimum();
+  // Hands the present pictures and choices to the two surfaces before they paint.
+  void SyncSurfaces();
+  // The close handler: runs once the close request was answered yes.
+  void Leave();
+  void LogTicks();
+
+  SettingsStore& store_;
+  std::unique_ptr<RandomSource> ownRandom_;
+  RandomSource* random_ = nullptr;
+  std::unique_ptr<TickCounter> ownTicks_;
+  TickCounter* ticks_ = nullptr;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Sound> sound_;
+  std::unique_ptr<Music> music_;
+  TileSheet tileSheet_;
+  QImage backdrop_;
+  QTimer* timer_ = nullptr;
+  TYesNoDlg* yesNoDlg_ = nullptr;
+  QString programFolder_;
+  int tongue_ = -1;
+  int backMode_ = 0;
+  bool firstShowPending_ = true;
+  bool closed_ = false;
+
+  // Only when TESSARY_TICK_LOG is set: how many ticks the clock really delivers.
+  bool logTicks_ = false;
+  long long ticksSinceLog_ = 0;
+  QElapsedTimer tickLogClock_;
+};

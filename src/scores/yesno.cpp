@@ -1,0 +1,193 @@
+#include "scores/yesno.h"
+
+#include "shell/language.h"
+#include "shell/pictures.h"
+#include "view/imagebutton.h"
+#include "view/picturepanel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <array>
+
+namespace {
+
+struct Message {
+  int Id;
+  bool Question;
+  const char* German;
+  const char* English;
+};
+
+// Ids 10 and 11 were never given a text. Id 12 reads like a question but is a notice: the
+// pause always ends with the game going on.
+constexpr std::array<Message, 12> kMessages{{
+    {1, false, "Hurra, geschafft!", "Hurrah, you did it!"},
+    {2, true, "Willst Du die Stufe wirklich aufgeben?", "Do you really want to give up the level?"},
+    {3, true, "Willst Du wirklich schon aufhören?", "Do you really want to go?"},
+    {4, true, "Willst Du die Partie wirklich aufgeben?", "Do you really want to give up the game?"},
+    {5, false, "Du warst leider zu langsam!", "Sorry, you weren't quick enough!"},
+    {6, false, "Gratulation, Du hast alle Stufen gelöst.",
+     "Congratulation, you solved all levels."},
+    {7, false, "Das Spiel ist leider aus.", "Sorry, game over!"},
+    {8, false, "Auf zur nächsten Stufe!", "The next level is waiting!"},
+    {9, false, "Du hast leider verloren!", "Sorry, that was it!"},
+    {12, false, "Spiel angehalten.\rWeitermachen?", "Game paused.\rContinue?"},
+    {13, true, "Leider nein!\rStufe wiederholen?", "That was it!\rRepeat level?"},
+    {14, true, "Hurra, geschafft!\rMit der nächste Stufe weitermachen?",
+     "Hurrah, you made it!\rContinue with next level?"},
+}};
+
+const Message* Find(int messageId) {
+  for (const Message& message : kMessages) {
+    if (message.Id == messageId) return &message;
+  }
+  return nullptr;
+}
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+constexpr std::array<int, 5> kYesKeys{kEnter, 'J', 'j', 'Y', 'y'};
+constexpr std::array<int, 3> kNoKeys{kEscape, 'N', 'n'};
+
+// Positions in the dialog picture list.
+constexpr int kBackgroundPicture = 1;
+constexpr int kPanelPicture = 2;
+constexpr int kTickPicture = 5;
+constexpr int kTickLitPicture = 6;
+constexpr int kCrossPicture = 7;
+constexpr int kCrossLitPicture = 8;
+
+constexpr int kEdgeBevel = 2;
+constexpr int kEdgeBorder = 3;
+constexpr int kTextMargin = 5;
+const QRect kPanelPlace(11, 12, 298, 77);
+
+}  // namespace
+
+TYesNoDlg::TYesNoDlg(QWidget* mainWindow, std::function<int()> tongue)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+      mainWindow_(mainWindow),
+      tongue_(std::move(tongue)) {
+  setModal(true);
+  setFixedSize(kWidth, kHeight);
+
+  background_ = new PicturePanel(this);
+  background_->setGeometry(0, 0, kWidth, kHeight);
+  background_->SetPicture(Picture(PictureList::Dlgs, kBackgroundPicture));
+  background_->SetEdge(kEdgeBevel, kEdgeBorder, 0);
+
+  Pan = new PicturePanel(background_);
+  Pan->setGeometry(kPanelPlace);
+  Pan->SetPicture(Picture(PictureList::Dlgs, kPanelPicture));
+  Pan->SetEdge(kEdgeBevel, kEdgeBorder, 0);
+
+  txt = new QLabel(Pan);
+  txt->setGeometry(kTextMargin, kTextMargin, kPanelPlace.width() - 2 * kTextMargin,
+                   kPanelPlace.height() - 2 * kTextMargin);
+  txt->setAlignment(Qt::AlignCenter);
+  // A line too long for the panel wraps rather than being cut off at its edges.
+  txt->setWordWrap(true);
+  txt->setTextFormat(Qt::PlainText);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(16);
+  font.setBold(true);
+  txt->setFont(font);
+  QPalette palette = txt->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  txt->setPalette(palette);
+
+  NoBtn = new ImageButton(background_);
+  NoBtn->move(204, 100);
+  NoBtn->SetFaces(Picture(PictureList::Dlgs, kCrossPicture),
+                  Picture(PictureList::Dlgs, kCrossLitPicture));
+  YesBtn = new ImageButton(background_);
+  YesBtn->move(260, 100);
+  YesBtn->SetFaces(Picture(PictureList::Dlgs, kTickPicture),
+                   Picture(PictureList::Dlgs, kTickLitPicture));
+  connect(YesBtn, &ImageButton::clicked, this, &TYesNoDlg::ByesClick);
+  connect(NoBtn, &ImageButton::clicked, this, &TYesNoDlg::BnoClick);
+}
+
+QString TYesNoDlg::MessageText(int messageId, int tongue) {
+  const Message* message = Find(messageId);
+  if (message == nullptr) return QString();
+  return QString::fromUtf8(IsGerman(tongue) ? message->German : message->English);
+}
+
+bool TYesNoDlg::IsQuestion(int messageId) {
+  const Message* message = Find(messageId);
+  return message != nullptr && message->Question;
+}
+
+DialogResult TYesNoDlg::Execute(int messageId) {
+  messageId_ = messageId;
+  question_ = IsQuestion(messageId);
+  answer_ = DialogResult::Cancel;
+  exec();
+  return answer_;
+}
+
+void TYesNoDlg::FormActivate() {
+  if (mainWindow_ != nullptr) {
+    const QRect outer = mainWindow_->frameGeometry();
+    const int clientHeight = mainWindow_->geometry().height();
+    // Centred across the whole window, and on its client area measured up from the bottom.
+    const int left = outer.left() + (outer.width() - width()) / 2;
+    const int top = outer.top() + outer.height() - (clientHeight + height()) / 2;
+    move(left, top);
+  }
+  NoBtn->setVisible(question_);
+  const int tongue = tongue_ ? tongue_() : -1;
+  txt->setText(MessageText(messageId_, tongue).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void TYesNoDlg::ByesClick() { Finish(DialogResult::Yes); }
+
+void TYesNoDlg::BnoClick() { Finish(DialogResult::No); }
+
+void TYesNoDlg::FormKeyPress(int key) {
+  for (int yes : kYesKeys) {
+    if (key == yes) return Finish(DialogResult::Yes);
+  }
+  for (int no : kNoKeys) {
+    if (key == no) return Finish(DialogResult::No);
+  }
+}
+
+void TYesNoDlg::Finish(DialogResult answer) {
+  // The first answer of a showing stands; keys queued behind it cannot change it.
+  if (!isVisible() || answer_ != DialogResult::Cancel) return;
+  answer_ = answer;
+  done(answer == DialogResult::Yes ? QDialog::Accepted : QDialog::Rejected);
+}
+
+bool TYesNoDlg::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(event);
+}
+
+void TYesNoDlg::showEvent(QShowEvent* event) {
+  // Placed and worded before it first appears, whether or not the platform activates it.
+  FormActivate();
+  QDialog::showEvent(event);
+}
+
+void TYesNoDlg::keyPressEvent(QKeyEvent* event) {
+  int key = 0;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      key = kEnter;
+      break;
+    case Qt::Key_Escape:
+      key = kEscape;
+      break;
+    default:
+      if (event->text().size() == 1) key = event->text().at(0).unicode();
+      break;
+  }
+  // Every other key is swallowed; the dialog's own Enter and Escape handling must not run.
+  if (key != 0) FormKeyPress(key);
+  event->accept();
+}

@@ -1,0 +1,214 @@
+#include "view/boardsurface.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBackdropSquare = 100;
+constexpr int kBackdropModes = 7;
+const QColor kSilver(192, 192, 192);
+
+QRect ToQRect(const PixelRect& rect) {
+  return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+}
+
+// Outlines (L, T, R, B) the way the game's drawing was designed: a 1-pixel outline covers
+// columns L and R - 1 and rows T and B - 1, and a wider pen is centred on those lines, an even
+// width leaning one pixel up and left (a 2-pixel pen covers L - 1 and L, R - 2 and R - 1).
+// Filled strips give exactly those pixels, which a QPainter pen stroke would not.
+void Outline(QPainter& painter, const PixelRect& rect, int width, const QColor& colour) {
+  const int before = width / 2;
+  const int left = rect.Left - before;
+  const int top = rect.Top - before;
+  const int right = rect.Right - 1 - before + width;  // excluded
+  const int bottom = rect.Bottom - 1 - before + width;
+  if (right <= left || bottom <= top) return;
+  painter.fillRect(QRect(left, top, right - left, width), colour);
+  painter.fillRect(QRect(left, bottom - width, right - left, width), colour);
+  painter.fillRect(QRect(left, top, width, bottom - top), colour);
+  painter.fillRect(QRect(right - width, top, width, bottom - top), colour);
+}
+
+PixelRect Grown(const PixelRect& rect, int by) {
+  return {rect.Left - by, rect.Top - by, rect.Right + by, rect.Bottom + by};
+}
+
+PixelRect CursorFrameExtent(const GameState& state) {
+  // The 2-pixel frame reaches one pixel above and left of its rectangle.
+  return Grown(CursorFrameRect(state), 1);
+}
+
+}  // namespace
+
+BoardSurface::BoardSurface(const GameState& state, QWidget* parent)
+    : QWidget(parent), state_(state) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+}
+
+void BoardSurface::EnsureCanvas() {
+  const QSize wanted = size().expandedTo(QSize(1, 1));
+  if (canvas_.size() == wanted) return;
+  canvas_ = QImage(wanted, QImage::Format_RGB32);
+  canvas_.fill(kSilver);
+}
+
+void BoardSurface::Paint() {
+  EnsureCanvas();
+  const int w = canvas_.width();
+  const int h = canvas_.height();
+  {
+    QPainter painter(&canvas_);
+    PaintBackground(painter);
+
+    Outline(painter, {0, 0, w, h}, 1, Qt::black);
+    Outline(painter, {6, 6, w - 6, h - 6}, 1, Qt::black);
+    Outline(painter, {3, 3, w - 3, h - 3}, 3, Qt::black);
+
+    for (const PixelRect& region :
+         {BoardRect(state_), TargetAreaRect(state_), TimeBarAreaRect(state_)}) {
+      Outline(painter, Grown(region, 4), 3, Qt::black);
+      Outline(painter, Grown(region, 7), 1, Qt::black);
+      painter.fillRect(ToQRect(Grown(region, 1)), Qt::black);
+    }
+
+    const bool paused = state_.GameMode == Mode::Paused;
+    for (int col = 0; col < state_.BoardWidth; ++col) {
+      for (int row = 0; row < state_.BoardHeight; ++row) {
+        PaintTile(painter, CellOrigin(state_, col, row), paused ? 0 : state_.Board[col][row]);
+      }
+    }
+    if (paused) {
+      PaintCursorFrame(painter, false);
+    } else {
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) PaintTargetCell(painter, dx, dy);
+      }
+      PaintCursorFrame(painter, true);
+    }
+    PaintTimeBar(painter);
+  }
+  Present(rect());
+}
+
+void BoardSurface::PaintBackground(QPainter& painter) {
+  const int backMode = backMode_ >= 0 && backMode_ < kBackdropModes ? backMode_ : 0;
+  if (backdrop_.isNull()) {
+    painter.fillRect(canvas_.rect(), kSilver);
+    return;
+  }
+  const QSize outer = outerSize_.expandedTo(canvas_.size());
+  const QRect square(0, kBackdropSquare * backMode, kBackdropSquare, kBackdropSquare);
+  // Squares that start beyond the canvas would only be clipped away.
+  const int across = std::min(outer.width() / kBackdropSquare, canvas_.width() / kBackdropSquare);
+  const int down = std::min(outer.height() / kBackdropSquare, canvas_.height() / kBackdropSquare);
+  for (int i = 0; i <= across; ++i) {
+    for (int j = 0; j <= down; ++j) {
+      painter.drawImage(QPoint(kBackdropSquare * i, kBackdropSquare * j), backdrop_, square);
+    }
+  }
+}
+
+void BoardSurface::PaintTile(QPainter& painter, PixelPoint at, int tile) {
+  const int side = state_.CellSize - 2;
+  if (side <= 0 || tileSheet_.isNull() || tile < 0 || tile >= kTileKinds) return;
+  painter.drawImage(QPoint(at.X, at.Y), tileSheet_, ToQRect(TileSource(tile, state_.CellSize)));
+}
+
+void BoardSurface::PaintTargetCell(QPainter& painter, int dx, int dy) {
+  PaintTile(painter, TargetCellOrigin(state_, dx, dy), state_.Pattern(dx, dy));
+}
+
+void BoardSurface::PaintCursorFrame(QPainter& painter, bool show) {
+  Outline(painter, CursorFrameRect(state_), 2, show ? Qt::white : Qt::black);
+}
+
+void BoardSurface::PaintTimeBar(QPainter& painter) {
+  const PixelRect area = TimeBarAreaRect(state_);
+  const int end = TimeBarEnd(area, state_.TimeLeft);
+  const Rgb colour = TimeBarColour(state_.TimeLeft);
+  painter.fillRect(ToQRect({end, area.Top, area.Right, area.Bottom}), Qt::black);
+  painter.fillRect(ToQRect({area.Left, area.Top, end, area.Bottom}),
+                   QColor(colour.Red, colour.Green, colour.Blue));
+}
+
+void BoardSurface::DrawTile(int col, int row, int tile) {
+  EnsureCanvas();
+  const PixelPoint at = CellOrigin(state_, col, row);
+  {
+    QPainter painter(&canvas_);
+    PaintTile(painter, at, tile);
+  }
+  Present(QRect(at.X, at.Y, state_.CellSize, state_.CellSize));
+}
+
+void BoardSurface::DrawTargetCell(int dx, int dy) {
+  EnsureCanvas();
+  const PixelPoint at = TargetCellOrigin(state_, dx, dy);
+  {
+    QPainter painter(&canvas_);
+    PaintTargetCell(painter, dx, dy);
+  }
+  Present(QRect(at.X, at.Y, state_.CellSize, state_.CellSize));
+}
+
+void BoardSurface::DrawTarget() {
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) DrawTargetCell(dx, dy);
+  }
+}
+
+void BoardSurface::DrawCursorFrame(bool show) {
+  EnsureCanvas();
+  {
+    QPainter painter(&canvas_);
+    PaintCursorFrame(painter, show);
+  }
+  Present(ToQRect(CursorFrameExtent(state_)));
+}
+
+void BoardSurface::DrawTimeBar() {
+  EnsureCanvas();
+  {
+    QPainter painter(&canvas_);
+    PaintTimeBar(painter);
+  }
+  const PixelRect area = TimeBarAreaRect(state_);
+  // A bar end left of the area (time just run out) still lies within the black ground.
+  const int end = std::min(TimeBarEnd(area, state_.TimeLeft), area.Left);
+  Present(ToQRect({end, area.Top, area.Right, area.Bottom}));
+}
+
+void BoardSurface::Present(const QRect& changed) {
+  if (painting_ || !isVisible() || changed.isEmpty()) return;
+  painting_ = true;
+  repaint(changed);
+  painting_ = false;
+}
+
+void BoardSurface::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.drawImage(area.topLeft(), canvas_, area);
+  // A canvas not yet grown to a new size leaves the rest black until the next Paint.
+  const QRegion uncovered = QRegion(area).subtracted(QRegion(canvas_.rect()));
+  for (const QRect& part : uncovered) painter.fillRect(part, Qt::black);
+}
+
+void BoardSurface::resizeEvent(QResizeEvent* event) {
+  EnsureCanvas();
+  QWidget::resizeEvent(event);
+}
+
+void BoardSurface::mousePressEvent(QMouseEvent* event) {
+  if (MouseDown) MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* event) {
+  if (MouseMoved) MouseMoved(event->position().toPoint().x(), event->position().toPoint().y());
+}

@@ -1,0 +1,47 @@
+#include "view/tilesheet.h"
+
+#include "view/layout.h"
+
+#include <QPainter>
+
+namespace {
+// Beyond this the bitmap would take hundreds of megabytes; no screen needs cells that large.
+constexpr int kLargestSide = 12000;
+}  // namespace
+
+TileSheet::TileSheet(const QByteArray& picture) : renderer_(picture) {}
+
+const QImage& TileSheet::RescaleTileSheet(int cellSize) {
+  cellSize_ = cellSize;
+  for (auto entry = cache_.begin(); entry != cache_.end(); ++entry) {
+    if (entry->first == cellSize) {
+      cache_.splice(cache_.begin(), cache_, entry);
+      current_ = cache_.front().second;
+      return current_;
+    }
+  }
+  current_ = Render(TileSheetSide(cellSize));
+  cache_.emplace_front(cellSize, current_);
+  while (static_cast<int>(cache_.size()) > kCacheSize) cache_.pop_back();
+  return current_;
+}
+
+void TileSheet::Release() {
+  cache_.clear();
+  current_ = QImage();
+  cellSize_ = 0;
+}
+
+QImage TileSheet::Render(int side) {
+  if (side < 1 || side > kLargestSide) return QImage();
+  QImage sheet(side, side, QImage::Format_RGB32);
+  // A failed allocation leaves a null image, which draws nothing.
+  if (sheet.isNull()) return sheet;
+  // The tiles stand on black; parts the picture leaves transparent stay black.
+  sheet.fill(Qt::black);
+  if (renderer_.isValid()) {
+    QPainter painter(&sheet);
+    renderer_.render(&painter, QRectF(0, 0, side, side));
+  }
+  return sheet;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSvgRenderer>
+
+#include <list>
+#include <utility>
+
+// The tile pictures at the present cell size: the vector picture rendered into a square bitmap
+// of 10 x 10 tiles. Rendering is slow next to painting, so sheets already made are kept for a
+// few cell sizes and dragging the window back and forth renders each size once.
+class TileSheet {
+ public:
+  // `picture` is the vector tile picture (SVG). A damaged or empty picture gives black sheets.
+  explicit TileSheet(const QByteArray& picture);
+
+  // Makes the sheet for `cellSize` the present one, rendering it unless it is in the cache.
+  // A cell too small to hold a tile gives a tiny (or null) sheet, never a failure.
+  const QImage& RescaleTileSheet(int cellSize);
+  // The present sheet; null before the first RescaleTileSheet and after Release.
+  const QImage& Image() const { return current_; }
+  int CellSize() const { return cellSize_; }
+  // Drops the present sheet and the cache.
+  void Release();
+  int CachedSheets() const { return static_cast<int>(cache_.size()); }
+
+  static constexpr int kCacheSize = 6;
+
+ private:
+  QImage Render(int side);
+
+  QSvgRenderer renderer_;
+  // Most recently used first.
+  std::list<std::pair<int, QImage>> cache_;
+  QImage current_;
+  int cellSize_ = 0;
+};

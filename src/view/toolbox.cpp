@@ -1,0 +1,30 @@
+#include "view/toolbox.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int kBackdropModes = 7;
+const QColor kNoPicture(64, 64, 64);
+}  // namespace
+
+ToolBox::ToolBox(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedHeight(kHeight);
+}
+
+void ToolBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int pieceWidth = backdrop_.width() / 2;
+  const int pieceHeight = backdrop_.height() / kBackdropModes;
+  if (pieceWidth <= 0 || pieceHeight <= 0) {
+    painter.fillRect(rect(), kNoPicture);
+  } else {
+    const int backMode = backMode_ >= 0 && backMode_ < kBackdropModes ? backMode_ : 0;
+    const QRect piece(pieceWidth, pieceHeight * backMode, pieceWidth, height());
+    // One piece more than fits whole, so the strip is covered to its right edge.
+    const int pieces = window()->width() / pieceWidth;
+    for (int a = 0; a <= pieces; ++a)
+      painter.drawImage(QPoint(pieceWidth * a, 0), backdrop_, piece);
+  }
+  if (AfterPaint) AfterPaint();
+}
