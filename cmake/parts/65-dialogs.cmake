@@ -14,3 +14,8 @@ target_link_libraries(tessary_dialogs PUBLIC
 tessary_add_test(test_dialogs QT
   SOURCES tests/dialogs/highscoredlg_test.cpp tests/dialogs/optiondlg_test.cpp
   LIBS tessary_dialogs tessary_memorystore Qt6::Test)
+
+# Draws every dialog in both languages into PNG files, for looking at them; run by hand.
+add_executable(dialog_snapshots tests/dialogs/dialog_snapshots.cpp)
+target_include_directories(dialog_snapshots PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(dialog_snapshots PRIVATE tessary_dialogs tessary_memorystore)
