@@ -36,8 +36,10 @@ std::optional<std::string> IniSettingsStore::Read(const std::string& section,
   // QSettings would not write on a pure read, but checking first keeps a read from touching the
   // folder at all when there is nothing to read.
   if (!QFileInfo(filePath_).isFile()) return std::nullopt;
+  // No check of status(): after a write that could not reach the file Qt reports an access
+  // error on every later open, yet the file is as readable as before, and what this run wrote
+  // stays visible to this run. A file Qt cannot make sense of simply holds fewer values.
   QSettings settings(filePath_, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) return std::nullopt;
   const QVariant value = settings.value(KeyPath(section, key));
   // An unquoted text with commas comes back split into a list; it was one text when written.
   if (value.typeId() == QMetaType::QStringList) {

@@ -40,6 +40,16 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+// The text after "key=" on its line, straight from the file.
+std::string RawValue(const QString& path, const QByteArray& key) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "unreadable";
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (line.startsWith(key + "=")) return line.mid(key.size() + 1).toStdString();
+  }
+  return "missing";
+}
+
 class SettingsStoreTest : public ::testing::Test {
  protected:
   QString FilePath() const { return configHome.path() + "/Bluvane/Tessary/V3.ini"; }
@@ -189,18 +199,26 @@ TEST_F(SettingsStoreTest, UnwritableFolderFailsQuietly) {
   EXPECT_EQ(store.ReadInteger("common", "tongue", -1), -1);
   EXPECT_EQ(store.ReadString("common", "player", "Mr.Quibble"), "Mr.Quibble");
   EXPECT_TRUE(QFileInfo(blocker).isFile());
+}
 
-  if (geteuid() != 0) {
-    // A folder without write permission keeps the file as it was.
-    IniSettingsStore home;
-    home.WriteInteger("common", "tongue", 0);
-    const QString folder = QFileInfo(home.FilePath()).path();
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    home.WriteInteger("common", "tongue", 1);
-    EXPECT_FALSE(home.LastWriteSucceeded());
-    EXPECT_EQ(home.ReadInteger("common", "tongue", -1), 0);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
+TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheFileAsItWas) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  IniSettingsStore store;
+  store.WriteInteger("common", "tongue", 0);
+  store.WriteString("common", "player", "Anna");
+  const QString folder = QFileInfo(store.FilePath()).path();
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  store.WriteInteger("common", "tongue", 1);
+  EXPECT_FALSE(store.LastWriteSucceeded());
+  store.DeleteValue("common", "player");
+  EXPECT_FALSE(store.LastWriteSucceeded());
+  // The file stays whole and unchanged; this run goes on seeing what it wrote.
+  EXPECT_EQ(RawValue(store.FilePath(), "tongue"), "0");
+  EXPECT_EQ(RawValue(store.FilePath(), "player"), "Anna");
+  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+  EXPECT_EQ(store.ReadString("common", "player", "gone"), "gone");
+  EXPECT_EQ(store.ReadInteger("common", "backmode", 5), 5);
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsAndCanBeWrittenAgain) {
@@ -256,10 +274,19 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesTheOldValueOrAWholeNewOne) {
     const long firstMark = 1000L * (round + 1);
     writer.start(TESSARY_SETTINGS_WRITER, {reader.FilePath(), QString::number(firstMark)});
     ASSERT_TRUE(writer.waitForStarted());
-    const int lifetime = std::uniform_int_distribution<int>(20, 250)(random);
+    // The kill comes at a random moment once the writer is at work, however slow it was to
+    // start on a busy machine; reads meanwhile must always meet a whole file.
+    QByteArray output;
     QElapsedTimer timer;
     timer.start();
-    // Reading while it writes: every read meets a whole file.
+    while (!output.contains('\n') && timer.elapsed() < 30000) {
+      writer.waitForReadyRead(5);
+      output += writer.readAllStandardOutput();
+      ASSERT_TRUE(IsWholeValue(reader.ReadString("common", "big", "missing"), initial));
+      ++reads;
+    }
+    const int lifetime = std::uniform_int_distribution<int>(0, 120)(random);
+    timer.restart();
     while (timer.elapsed() < lifetime) {
       ASSERT_TRUE(IsWholeValue(reader.ReadString("common", "big", "missing"), initial));
       ++reads;
@@ -269,15 +296,18 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesTheOldValueOrAWholeNewOne) {
 
     QSettings file(reader.FilePath(), QSettings::IniFormat);
     EXPECT_EQ(file.status(), QSettings::NoError);
-    const std::string value = reader.ReadString("common", "big", "missing");
-    ASSERT_TRUE(IsWholeValue(value, initial)) << value.substr(0, 40);
+    ASSERT_TRUE(IsWholeValue(reader.ReadString("common", "big", "missing"), initial));
     EXPECT_EQ(reader.ReadInteger("common", "tongue", -1), 1);
+    // Qt keeps a parsed copy per process and trusts it while size and time stamp look the same,
+    // which a write within one clock tick can fool; the file's own bytes cannot.
+    const std::string value = RawValue(reader.FilePath(), "big");
+    ASSERT_TRUE(IsWholeValue(value, initial)) << value.substr(0, 40);
 
     // The writer's last report says which write, if any, the kill cut short: the file holds
     // the value before it (the previous writer's, for its first write) or, if the kill came
     // just after the rename, the cut one itself.
-    const QStringList lines =
-        QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    output += writer.readAllStandardOutput();
+    const QStringList lines = QString::fromLatin1(output).split('\n', Qt::SkipEmptyParts);
     if (!lines.isEmpty() && lines.last().startsWith('+')) {
       ++killsMidWrite;
       const long cut = lines.last().mid(1).toLong();
