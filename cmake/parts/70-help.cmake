@@ -44,3 +44,7 @@ tessary_add_test(test_help QT
   LIBS tessary_help Qt6::Test)
 add_dependencies(test_help tessary_helpfile)
 target_compile_definitions(test_help PRIVATE TESSARY_HELP_FILE="${TESSARY_HELP_FILE}")
+
+# Takes the pictures of the rules pages from the running game (assets/help/tools), by hand only.
+add_executable(help_screenshot EXCLUDE_FROM_ALL assets/help/tools/screenshot.cpp)
+target_link_libraries(help_screenshot PRIVATE Qt6::Gui)

@@ -15,7 +15,7 @@ namespace {
 
 QList<HelpWindow*> openWindows;
 
-constexpr QSize kDefaultSize(720, 600);
+constexpr QSize kDefaultSize(780, 660);
 constexpr char kTitle[] = "Tessary";
 
 bool IsGermanContext(int context) { return context == 1; }
@@ -31,14 +31,14 @@ HelpWindow::HelpWindow(const QString& helpFile) : helpFile_(helpFile) {
   setWindowTitle(kTitle);
 
   browser_ = new HelpBrowser(this);
+  browser_->document()->setDocumentMargin(14);
   setCentralWidget(browser_);
 
   QToolBar* bar = addToolBar("Navigation");
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString::fromUtf8("\u2190"));
-  forward_ =
-      bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString::fromUtf8("\u2192"));
+  back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString());
+  forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString());
   back_->setShortcut(QKeySequence::Back);
   forward_->setShortcut(QKeySequence::Forward);
   back_->setEnabled(false);
@@ -107,6 +107,10 @@ void HelpWindow::CloseAll() {
 }
 
 void HelpWindow::ShowTopic(int context) {
+  // The window speaks the language of the topic asked for last.
+  const bool inGerman = IsGermanContext(context);
+  back_->setText(inGerman ? QStringLiteral("Zur\u00fcck") : QStringLiteral("Back"));
+  forward_->setText(inGerman ? QStringLiteral("Vorw\u00e4rts") : QStringLiteral("Forward"));
   const QString file = QDir::toNativeSeparators(helpFile_);
   if (!fileOpened_) {
     if (openError_ == QLatin1String("missing")) {
