@@ -44,6 +44,12 @@ foreach(piece IN LISTS built_music)
   endif()
 endforeach()
 
+# The desktop entry names its icon by the application's id; the theme must hold it.
+file(GLOB icons "${PREFIX}/${DATADIR}/icons/hicolor/*/apps/${APP_ID}.*")
+if(NOT icons)
+  message(FATAL_ERROR "no icon ${APP_ID} in the hicolor theme")
+endif()
+
 execute_process(COMMAND desktop-file-validate "${desktop}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0 OR out MATCHES "error")
