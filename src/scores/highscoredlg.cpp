@@ -38,10 +38,10 @@ int RowY(int row) { return kFirstRowY + kRowStep * row; }
 }  // namespace
 
 THighscoreDlg::THighscoreDlg(QWidget* mainWindow, SettingsStore& store, const TChiffre& chiffre,
-                             const int& tongue)
+                             std::function<int()> tongue)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       mainWindow_(mainWindow),
-      tongue_(tongue),
+      tongue_(std::move(tongue)),
       table_(store, chiffre) {
   setObjectName(QStringLiteral("HighscoreDlg"));
   setModal(true);
@@ -172,7 +172,7 @@ void THighscoreDlg::CancelBtnClick() { reject(); }
 
 void THighscoreDlg::FormActivate() {
   if (CanPlaceOver(mainWindow_)) move(PlaceCentredHigher(mainWindow_->frameGeometry(), size()));
-  const bool german = IsGerman(tongue_);
+  const bool german = IsGerman(tongue_());
   title->setText(german ? QStringLiteral("Tessary - Bestenliste")
                         : QStringLiteral("Tessary - Highscore"));
   delcheck->setText(german ? QStringLiteral("alle Einträge löschen")

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class ImageButton;
@@ -27,9 +28,10 @@ class THighscoreDlg : public QDialog {
   static constexpr int kRowCount = HighScoreTable::kEntryCount;
   static constexpr int kMaxNameLength = 25;
 
-  // Reads the last player name from the store. mainWindow is where each showing places it.
+  // Reads the last player name from the store. mainWindow is where each showing places it;
+  // tongue tells the present language each time the dialog becomes active.
   THighscoreDlg(QWidget* mainWindow, SettingsStore& store, const TChiffre& chiffre,
-                const int& tongue);
+                std::function<int()> tongue);
 
   // Returns when the dialog has closed, or at once in entry mode when the score does not
   // qualify. Never shows twice at the same time: a call while it is showing does nothing.
@@ -66,7 +68,7 @@ class THighscoreDlg : public QDialog {
   void FillRows();
 
   QWidget* mainWindow_;
-  const int& tongue_;
+  std::function<int()> tongue_;
   HighScoreTable table_;
   bool showOnly_ = false;
   std::optional<int> newRow_;

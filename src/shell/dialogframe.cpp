@@ -15,11 +15,11 @@ constexpr int kTickPicture = 5;
 constexpr int kTickLitPicture = 6;
 }  // namespace
 
-DialogFrame::DialogFrame(QWidget* mainWindow, const int& tongue, const QRect& progLabelGeometry,
-                         int progLabelPixelHeight)
+DialogFrame::DialogFrame(QWidget* mainWindow, std::function<int()> tongue,
+                         const QRect& progLabelGeometry, int progLabelPixelHeight)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       mainWindow_(mainWindow),
-      frameTongue_(tongue) {
+      frameTongue_(std::move(tongue)) {
   setModal(true);
   setFixedSize(kWidth, kHeight);
   Background = MakeDialogPanel(this, rect(), 1, 2, 3, 2);
@@ -46,8 +46,8 @@ void DialogFrame::exitClick() { accept(); }
 void DialogFrame::SetFrameTexts() {
   ProgLabel->SetText(QStringLiteral("Tessary"));
   VersionLabel->SetText(QStringLiteral("Version  V3.1"));
-  OKBtn->setToolTip(IsGerman(frameTongue_) ? QStringLiteral("Zurück zum Spiel")
-                                           : QStringLiteral("Back to game"));
+  OKBtn->setToolTip(IsGerman(frameTongue_()) ? QStringLiteral("Zurück zum Spiel")
+                                             : QStringLiteral("Back to game"));
 }
 
 void DialogFrame::FormActivate() {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QRect>
 
+#include <functional>
+
 class ImageButton;
 class PicturePanel;
 class RaisedLabel;
@@ -19,7 +21,8 @@ class DialogFrame : public QDialog {
   static constexpr int kHeight = 416;
 
   // The program name's box and character height differ between the two dialogs.
-  DialogFrame(QWidget* mainWindow, const int& tongue, const QRect& progLabelGeometry,
+  // tongue tells the present language whenever the texts are set.
+  DialogFrame(QWidget* mainWindow, std::function<int()> tongue, const QRect& progLabelGeometry,
               int progLabelPixelHeight);
 
   PicturePanel* Background = nullptr;
@@ -40,5 +43,5 @@ class DialogFrame : public QDialog {
   QWidget* mainWindow_;
 
  private:
-  const int& frameTongue_;
+  std::function<int()> frameTongue_;
 };

@@ -25,8 +25,9 @@ QString LinkText(const QUrl& url, const QString& shown) {
 }
 }  // namespace
 
-TInfoDlg::TInfoDlg(QWidget* mainWindow, const int& tongue, UrlOpener openUrl)
-    : DialogFrame(mainWindow, tongue, QRect(12, 84, 53, 316), 32), openUrl_(std::move(openUrl)) {
+TInfoDlg::TInfoDlg(QWidget* mainWindow, std::function<int()> tongue, UrlOpener openUrl)
+    : DialogFrame(mainWindow, std::move(tongue), QRect(12, 84, 53, 316), 32),
+      openUrl_(std::move(openUrl)) {
   setObjectName(QStringLiteral("InfoDlg"));
   if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 

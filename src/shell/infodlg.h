@@ -18,7 +18,7 @@ class TInfoDlg : public DialogFrame {
   using UrlOpener = std::function<void(const QUrl&)>;
 
   // openUrl defaults to the desktop's own handler; tests pass a recorder.
-  TInfoDlg(QWidget* mainWindow, const int& tongue, UrlOpener openUrl = {});
+  TInfoDlg(QWidget* mainWindow, std::function<int()> tongue, UrlOpener openUrl = {});
 
   // Texts set, then shown modally; returns when it is closed.
   void ShowModal();

@@ -63,15 +63,11 @@ constexpr OptionRow kBackRow{12, 13, 215, 290};
 
 }  // namespace
 
-TOptionDlg::TOptionDlg(QWidget* mainWindow, int& tongue, int& backMode, Sound& sound, Music& music,
-                       std::function<void()> applyLanguage, std::function<void()> repaintMainWindow)
-    : DialogFrame(mainWindow, tongue, QRect(12, 119, 53, 281), 37),
-      tongue_(tongue),
-      backMode_(backMode),
+TOptionDlg::TOptionDlg(QWidget* mainWindow, Hooks hooks, Sound& sound, Music& music)
+    : DialogFrame(mainWindow, hooks.Tongue, QRect(12, 119, 53, 281), 37),
+      hooks_(std::move(hooks)),
       sound_(sound),
-      music_(music),
-      applyLanguage_(std::move(applyLanguage)),
-      repaintMainWindow_(std::move(repaintMainWindow)) {
+      music_(music) {
   setObjectName(QStringLiteral("OptionDlg"));
   p7 = MakeDialogPanel(Background, QRect(116, 12, 369, 333), 2, 2, 3, 2);
   p7->setObjectName(QStringLiteral("p7"));
@@ -105,7 +101,7 @@ void TOptionDlg::ShowModal() {
 void TOptionDlg::UpdateTexts() {
   SetFrameTexts();
   MusicBtn->setEnabled(music_.MusicFound);
-  const OptionTexts& texts = IsGerman(tongue_) ? kGerman : kEnglish;
+  const OptionTexts& texts = IsGerman(hooks_.Tongue()) ? kGerman : kEnglish;
   const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
   OKBtn->setToolTip(text(texts.okHint));
   OptLabel->setText(text(texts.title));
@@ -122,14 +118,14 @@ void TOptionDlg::UpdateTexts() {
     MusicLabel->setText(text(texts.musicOff));
   }
   BackBtn->setToolTip(text(texts.backHint));
-  BackLabel->setText(text(texts.backLine) + QString::number(backMode_ + 1));
+  BackLabel->setText(text(texts.backLine) + QString::number(hooks_.BackMode() + 1));
 }
 
 void TOptionDlg::TongueBtnClick() {
   // C++'s remainder takes the dividend's sign, as the language step wants: -1 becomes 0.
-  tongue_ = (tongue_ + 1) % 2;
+  hooks_.SetTongue((hooks_.Tongue() + 1) % 2);
   UpdateTexts();
-  if (applyLanguage_) applyLanguage_();
+  hooks_.ApplyLanguage();
 }
 
 void TOptionDlg::SoundBtnClick() {
@@ -147,7 +143,7 @@ void TOptionDlg::MusicBtnClick() {
 }
 
 void TOptionDlg::BackBtnClick() {
-  backMode_ = (backMode_ + 1) % kBackdropCount;
-  if (repaintMainWindow_) repaintMainWindow_();
+  hooks_.SetBackMode((hooks_.BackMode() + 1) % kBackdropCount);
+  hooks_.RepaintAll();
   UpdateTexts();
 }

@@ -17,10 +17,19 @@ class TOptionDlg : public DialogFrame {
   Q_OBJECT
 
  public:
-  // tongue and backMode are the process's values, changed in place. applyLanguage sets the main
-  // window's texts; repaintMainWindow repaints the whole main window at once.
-  TOptionDlg(QWidget* mainWindow, int& tongue, int& backMode, Sound& sound, Music& music,
-             std::function<void()> applyLanguage, std::function<void()> repaintMainWindow);
+  // What the options read and change on the main window.
+  struct Hooks {
+    std::function<int()> Tongue;
+    std::function<void(int)> SetTongue;
+    std::function<int()> BackMode;
+    std::function<void(int)> SetBackMode;
+    // Sets the main window's hints and toolbar words from Tongue.
+    std::function<void()> ApplyLanguage;
+    // Repaints the whole main window at once, in the present background.
+    std::function<void()> RepaintAll;
+  };
+
+  TOptionDlg(QWidget* mainWindow, Hooks hooks, Sound& sound, Music& music);
 
   // Texts set, then shown modally; returns when it is closed.
   void ShowModal();
@@ -43,10 +52,7 @@ class TOptionDlg : public DialogFrame {
   QLabel* BackLabel = nullptr;
 
  private:
-  int& tongue_;
-  int& backMode_;
+  Hooks hooks_;
   Sound& sound_;
   Music& music_;
-  std::function<void()> applyLanguage_;
-  std::function<void()> repaintMainWindow_;
 };

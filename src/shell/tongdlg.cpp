@@ -17,8 +17,8 @@ constexpr int kEnglishFlag = 23;
 constexpr int kEnglishFlagLit = 24;
 }  // namespace
 
-TTongueDlg::TTongueDlg(int& tongue, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), tongue_(tongue) {
+TTongueDlg::TTongueDlg(std::function<void(int)> setTongue, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), setTongue_(std::move(setTongue)) {
   setObjectName(QStringLiteral("TongueDlg"));
   setModal(true);
   setFixedSize(kWidth, kHeight);
@@ -47,12 +47,12 @@ TTongueDlg::TTongueDlg(int& tongue, QWidget* parent)
 }
 
 void TTongueDlg::GermanBtnClick() {
-  tongue_ = 1;
+  setTongue_(1);
   accept();
 }
 
 void TTongueDlg::EnglishBtnClick() {
-  tongue_ = 0;
+  setTongue_(0);
   accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class ImageButton;
 class PicturePanel;
 class QLabel;
@@ -16,7 +18,8 @@ class TTongueDlg : public QDialog {
   static constexpr int kWidth = 408;
   static constexpr int kHeight = 162;
 
-  explicit TTongueDlg(int& tongue, QWidget* parent = nullptr);
+  // setTongue receives 1 for German, 0 for English; it is not called without a choice.
+  explicit TTongueDlg(std::function<void(int)> setTongue, QWidget* parent = nullptr);
 
   void GermanBtnClick();
   void EnglishBtnClick();
@@ -32,5 +35,5 @@ class TTongueDlg : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  int& tongue_;
+  std::function<void(int)> setTongue_;
 };

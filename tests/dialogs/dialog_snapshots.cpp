@@ -36,13 +36,16 @@ int main(int argc, char** argv) {
     Music music(QApplication::applicationDirPath() + QLatin1Char('/'));
     music.FindMusic();
 
-    TOptionDlg options(nullptr, language, backMode, sound, music, {}, {});
+    const auto tongueOf = [&language] { return language; };
+    TOptionDlg options(
+        nullptr, {tongueOf, [](int) {}, [&backMode] { return backMode; }, [](int) {}, [] {}, [] {}},
+        sound, music);
     options.UpdateTexts();
     options.show();
     Save(options, out.filePath("options" + suffix));
     options.hide();
 
-    TInfoDlg info(nullptr, language);
+    TInfoDlg info(nullptr, tongueOf);
     info.show();
     Save(info, out.filePath("info" + suffix));
     info.hide();
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
       store.Put("common", "hs" + std::to_string(i),
                 chiffre.Encode(std::to_string(3000 - 190 * i) + ",Player " + std::to_string(i)));
     }
-    THighscoreDlg list(nullptr, store, chiffre, language);
+    THighscoreDlg list(nullptr, store, chiffre, tongueOf);
     QTimer::singleShot(0, &list, [&] {
       Save(list, out.filePath("highscore_entry" + suffix));
       list.reject();
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
     list.ShowModal(0, true);
   }
   int unchosen = -1;
-  TTongueDlg question(unchosen);
+  TTongueDlg question([&unchosen](int chosen) { unchosen = chosen; });
   question.show();
   Save(question, out.filePath("tongue.png"));
   return 0;

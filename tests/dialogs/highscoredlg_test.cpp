@@ -49,7 +49,9 @@ class HighscoreDlgTest : public ::testing::Test {
   }
 
   THighscoreDlg& dialog() {
-    if (!dialog_) dialog_ = std::make_unique<THighscoreDlg>(nullptr, store_, chiffre_, tongue_);
+    if (!dialog_)
+      dialog_ =
+          std::make_unique<THighscoreDlg>(nullptr, store_, chiffre_, [this] { return tongue_; });
     return *dialog_;
   }
 

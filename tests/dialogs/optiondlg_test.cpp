@@ -29,9 +29,11 @@ class OptionDlgTest : public ::testing::Test {
  protected:
   OptionDlgTest()
       : music_(folder_.path() + QLatin1Char('/')),
-        dialog_(
-            &mainWindow_, tongue_, backMode_, sound_, music_, [this] { ++languageApplied_; },
-            [this] { ++mainRepainted_; }) {}
+        dialog_(&mainWindow_,
+                {[this] { return tongue_; }, [this](int tongue) { tongue_ = tongue; },
+                 [this] { return backMode_; }, [this](int backMode) { backMode_ = backMode; },
+                 [this] { ++languageApplied_; }, [this] { ++mainRepainted_; }},
+                sound_, music_) {}
 
   QTemporaryDir folder_;
   QWidget mainWindow_;
@@ -205,7 +207,8 @@ TEST(InfoDlgTest, KeysThatCloseIt) {
       {Qt::Key_K, "k", false},
   };
   int tongue = 0;
-  TInfoDlg dialog(nullptr, tongue, [](const QUrl&) {});
+  TInfoDlg dialog(
+      nullptr, [&tongue] { return tongue; }, [](const QUrl&) {});
   for (const Case& c : cases) {
     dialog.show();
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
@@ -218,7 +221,8 @@ TEST(InfoDlgTest, KeysThatCloseIt) {
 TEST(InfoDlgTest, LinksHandTheirAddressesOnAndTheHintFollowsTheLanguage) {
   int tongue = 1;
   std::vector<QUrl> opened;
-  TInfoDlg dialog(nullptr, tongue, [&opened](const QUrl& url) { opened.push_back(url); });
+  TInfoDlg dialog(
+      nullptr, [&tongue] { return tongue; }, [&opened](const QUrl& url) { opened.push_back(url); });
   QTimer::singleShot(0, &dialog, [&dialog] {
     EXPECT_EQ(dialog.OKBtn->toolTip(), "Zurück zum Spiel");
     EXPECT_EQ(dialog.ProgLabel->Text(), "Tessary");
@@ -244,7 +248,7 @@ TEST(InfoDlgTest, LinksHandTheirAddressesOnAndTheHintFollowsTheLanguage) {
 
 TEST(TongueDlgTest, FlagsSetTheLanguageAndNothingElseChoosesOne) {
   int tongue = -1;
-  TTongueDlg dialog(tongue);
+  TTongueDlg dialog([&tongue](int chosen) { tongue = chosen; });
   EXPECT_EQ(dialog.size(), QSize(408, 162));
 
   // No key closes it, Escape included; the window's own close leaves the language unchosen.
