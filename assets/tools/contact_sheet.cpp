@@ -1,5 +1,6 @@
 // Draws all of the game's art onto one picture so it can be seen at a glance:
 //   contact_sheet [file.png]
+//   contact_sheet --tiles <pixels per tile> <file.png>   (the tile sheet alone, at that size)
 // Every position of every list with its list and position under it, then the tile sheet with
 // 16- and 38-pixel tiles.
 #include "shell/pictures.h"
@@ -42,6 +43,14 @@ QImage RenderTiles(int tile) {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  if (argc == 4 && QByteArray(argv[1]) == "--tiles") {
+    int tile = std::atoi(argv[2]);
+    if (tile < 2 || tile > 400 || !RenderTiles(tile).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+      std::fprintf(stderr, "contact_sheet: cannot write the tile sheet\n");
+      return 1;
+    }
+    return 0;
+  }
   const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "contact_sheet.png";
 
   const int cellWidth = 120;

@@ -568,8 +568,11 @@ QImage Logo() {
     const QColor colours[9] = {{255, 226, 26}, {240, 40, 30},  {46, 108, 244},
                                {22, 184, 74},  {240, 52, 196}, {255, 140, 16},
                                {24, 208, 234}, {154, 68, 238}, {148, 230, 32}};
-    p.setPen(QPen(kOffWhite, 2.4));
+    // A black rim outside the white frame keeps its edge dark on the dialog.
+    p.setPen(QPen(kInk, 5));
     p.setBrush(kInk);
+    p.drawRoundedRect(QRectF(37.5, 2.5, 30, 30), 3, 3);
+    p.setPen(QPen(kOffWhite, 2.2));
     p.drawRoundedRect(QRectF(37.5, 2.5, 30, 30), 3, 3);
     for (int i = 0; i < 9; ++i) {
       QRectF cell(40 + 8.6 * (i % 3), 5 + 8.6 * (i / 3), 7.6, 7.6);

@@ -30,9 +30,10 @@ constexpr Shade kShades[] = {
 
 std::string Num(double v) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", v);
+  std::snprintf(buffer, sizeof buffer, "%.2f", v);
   std::string s = buffer;
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";
   return s;
 }
@@ -76,10 +77,8 @@ class Tile {
     }
     text += "\" fill=\"" + fill + "\"/>";
   }
-  void Path(const std::string& d, const std::string& fill, bool evenOdd = false) {
-    text += "<path d=\"" + d + "\" fill=\"" + fill + "\"";
-    if (evenOdd) text += " fill-rule=\"evenodd\"";
-    text += "/>";
+  void Path(const std::string& d, const std::string& fill) {
+    text += "<path d=\"" + d + "\" fill=\"" + fill + "\"/>";
   }
   void Stroke(const std::string& d, const std::string& colour, double width) {
     text += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" +
@@ -128,6 +127,31 @@ void Cube(Tile& t, Hue hue) {
   t.Poly({{0, 0}, {40, -23}, {40, 23}, {0, 46}}, Dark(hue));
 }
 
+// The part of a convex polygon inside the square low..high in both directions.
+std::vector<Point> ClipToSquare(std::vector<Point> polygon, double low, double high) {
+  auto clip = [&polygon](auto inside, auto cross) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      Point a = polygon[i];
+      Point b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) out.push_back(a);
+      if (inside(a) != inside(b)) out.push_back(cross(a, b));
+    }
+    polygon = out;
+  };
+  auto atX = [](double x) {
+    return [x](Point a, Point b) { return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  auto atY = [](double y) {
+    return [y](Point a, Point b) { return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  clip([low](Point p) { return p.x >= low; }, atX(low));
+  clip([high](Point p) { return p.x <= high; }, atX(high));
+  clip([low](Point p) { return p.y >= low; }, atY(low));
+  clip([high](Point p) { return p.y <= high; }, atY(high));
+  return polygon;
+}
+
 std::vector<Point> SpiralPoints(double turns, double inner, double outer, double start) {
   std::vector<Point> points;
   int steps = static_cast<int>(turns * 24);
@@ -159,9 +183,10 @@ void DrawTile(int k, Tile& t) {
     case 3:  // four balls
       for (int i = 0; i < 4; ++i) t.Circle(28 + 44 * (i % 2), 28 + 44 * (i / 2), 21, Ball(kCyan));
       break;
-    case 4:  // a thick ring
-      t.Circle(50, 50, 45, Ball(kMagenta));
-      t.Circle(50, 50, 20, kBlack);
+    case 4:  // a ring of beads
+      for (int i = 0; i < 8; ++i)
+        t.Circle(50 + 34 * std::cos(i * kPi / 4), 50 + 34 * std::sin(i * kPi / 4), 12,
+                 Ball(kMagenta));
       break;
     case 5:  // a dome
       t.Path("M4 78A46 46 0 0 1 96 78Z", Ball(kGreen));
@@ -191,13 +216,14 @@ void DrawTile(int k, Tile& t) {
       t.Star(50, 54, 5, 50, 21, 0, Ball(kYellow));
       break;
     case 11:
-      t.Star(50, 50, 6, 47, 26, 0, Ball(kBlue));
+      t.Star(50, 50, 6, 47, 26, 0, Ball(kLime));
       break;
     case 12:  // a sparkle
       t.Star(50, 50, 4, 48, 12, 0, Ball(kCyan));
       break;
     case 13:
-      t.Star(50, 50, 8, 47, 28, kPi / 8, Ball(kOrange));
+      t.Star(50, 50, 8, 47, 28, kPi / 8, Ball(kMagenta));
+      t.Circle(50, 50, 15, Light(kMagenta));
       break;
     case 14:  // a hollow star
       t.Star(50, 54, 5, 50, 21, 0, Mid(kRed));
@@ -216,8 +242,14 @@ void DrawTile(int k, Tile& t) {
       t.Star(50, 50, 12, 48, 34, 0, Mid(kOrange));
       t.Circle(50, 50, 30, Ball(kYellow));
       break;
-    case 18:  // a burst
-      t.Star(50, 50, 16, 48, 22, 0, Ball(kMagenta));
+    case 18:  // a lifebuoy
+      t.Circle(50, 50, 46, Light(kWhite));
+      for (int i = 0; i < 4; ++i) {
+        t.Open(50, 50, 1, 90 * i);
+        t.Path("M0 0V-46A46 46 0 0 1 32.53-32.53Z", Mid(kRed));
+        t.Close();
+      }
+      t.Circle(50, 50, 21, kBlack);
       break;
     case 19:  // a shooting star
       t.Path("M6 94L50 42L60 54Z", Sheen(kPurple));
@@ -248,11 +280,11 @@ void DrawTile(int k, Tile& t) {
       t.Rect(45, 40, 10, 6, kBlack);
       break;
     case 23:  // a broken heart
-      t.Open(46, 50, 1.02);
+      t.Open(47, 50, 0.98);
       t.Path("M-4 40C-30 20-46 4-46-14C-46-32-34-42-22-42C-12-42-6-36-2-29L-10-10L4 4L-8 18Z",
              Ball(kOrange));
       t.Close();
-      t.Open(54, 50, 1.02);
+      t.Open(53, 50, 0.98);
       t.Path("M4 40C30 20 46 4 46-14C46-32 34-42 22-42C12-42 6-36 2-29L-6-10L8 4L-4 18Z",
              Ball(kOrange));
       t.Close();
@@ -263,11 +295,11 @@ void DrawTile(int k, Tile& t) {
       t.Close();
       break;
     case 25:  // a club
-      t.Circle(50, 28, 20, Ball(kGreen));
-      t.Circle(29, 58, 20, Ball(kGreen));
-      t.Circle(71, 58, 20, Ball(kGreen));
-      t.Poly({{50, 44}, {60, 94}, {40, 94}}, Mid(kGreen));
-      t.Circle(50, 52, 12, Mid(kGreen));
+      t.Circle(50, 28, 20, Ball(kWhite));
+      t.Circle(29, 58, 20, Ball(kWhite));
+      t.Circle(71, 58, 20, Ball(kWhite));
+      t.Poly({{50, 44}, {60, 94}, {40, 94}}, Mid(kWhite));
+      t.Circle(50, 52, 12, Mid(kWhite));
       break;
     case 26:  // a diamond
       t.Poly({{50, 3}, {86, 50}, {50, 97}, {14, 50}}, Sheen(kRed));
@@ -295,7 +327,7 @@ void DrawTile(int k, Tile& t) {
       t.Path("M36 5H64V36H95V64H64V95H36V64H5V36H36Z", Sheen(kGreen));
       break;
     case 31:
-      t.Open(50, 50, 1, 45);
+      t.Open(50, 50, 0.92, 45);
       t.Path("M-14-58H14V-14H58V14H14V58H-14V14H-58V-14H-14Z", Sheen(kRed));
       t.Close();
       break;
@@ -349,13 +381,13 @@ void DrawTile(int k, Tile& t) {
       t.Close();
       break;
     case 41:  // three stacked cubes
-      t.Open(30, 70, 0.5);
+      t.Open(28, 70, 0.54);
       Cube(t, kBlue);
       t.Close();
-      t.Open(70, 70, 0.5);
+      t.Open(72, 70, 0.54);
       Cube(t, kBlue);
       t.Close();
-      t.Open(50, 36, 0.5);
+      t.Open(50, 33, 0.54);
       Cube(t, kBlue);
       t.Close();
       break;
@@ -367,9 +399,17 @@ void DrawTile(int k, Tile& t) {
       t.Path("M14 20V80A36 14 0 0 0 86 80V20Z", Sheen(kGreen));
       t.Ellipse(50, 20, 36, 14, Light(kGreen));
       break;
-    case 44:  // a cone
-      t.Path("M50 4L90 78A40 16 0 0 1 10 78Z", Sheen(kOrange));
+    case 44: {  // a cog wheel
+      std::vector<Point> cog;
+      for (int i = 0; i < 9; ++i) {
+        double a = i * 2 * kPi / 9;
+        for (auto [r, da] : {std::pair{36.0, -0.3}, {47.0, -0.16}, {47.0, 0.16}, {36.0, 0.3}})
+          cog.push_back({50 + r * std::cos(a + da), 50 + r * std::sin(a + da)});
+      }
+      t.Poly(cog, Ball(kOrange));
+      t.Circle(50, 50, 14, kBlack);
       break;
+    }
     case 45:  // stairs
       t.Path("M4 96V72H28V50H52V28H76V4H96V96Z", Sheen(kPurple));
       break;
@@ -377,8 +417,9 @@ void DrawTile(int k, Tile& t) {
       t.Star(50, 50, 3, 47, 47, kPi / 3, Ball(kCyan));
       t.Star(50, 50, 3, 24, 24, kPi / 3, kBlack);
       break;
-    case 47:  // a pentagon
-      t.Star(50, 54, 5, 48, 48 * std::cos(kPi / 5), kPi / 5, Ball(kMagenta));
+    case 47:  // a shield with a chevron
+      t.Path("M10 6H90V44C90 70 72 86 50 96C28 86 10 70 10 44Z", Sheen(kMagenta));
+      t.Path("M10 26L50 52L90 26V44L50 70L10 44Z", Light(kMagenta));
       break;
     case 48:  // a stop sign
       t.Star(50, 50, 4, 48, 48, kPi / 8, Sheen(kRed));
@@ -393,7 +434,7 @@ void DrawTile(int k, Tile& t) {
     // Arrows.
     case 50:
       t.Open(50, 50);
-      t.Path(kArrow, Sheen(kGreen));
+      t.Path(kArrow, Sheen(kLime));
       t.Close();
       break;
     case 51:
@@ -466,16 +507,12 @@ void DrawTile(int k, Tile& t) {
       for (int i = 0; i < 4; ++i) t.Rect(6 + 24 * i, 4, 14, 92, Mid(kOrange), 7);
       break;
     case 65:  // slanting stripes in a square
-      t.Rect(5, 5, 90, 90, Dark(kMagenta), 8);
-      for (int i = 0; i < 4; ++i) {
-        double x = -40 + 34 * i;
-        t.Poly({{x, 95}, {x + 16, 95}, {x + 106, 5}, {x + 90, 5}}, Mid(kMagenta));
+      t.Rect(6, 6, 88, 88, Dark(kMagenta));
+      for (int i = 0; i < 5; ++i) {
+        double x = -46 + 34 * i;
+        t.Poly(ClipToSquare({{x, 94}, {x + 16, 94}, {x + 104, 6}, {x + 88, 6}}, 6, 94),
+               Mid(kMagenta));
       }
-      // Black outside the rounded square trims the stripes to it.
-      t.Path(
-          "M0 0H100V100H0ZM5 13A8 8 0 0 1 13 5H87A8 8 0 0 1 95 13V87A8 8 0 0 1 87 95H13A8 8 0 "
-          "0 1 5 87Z",
-          kBlack, true);
       break;
     case 66:  // squares in squares
       t.Rect(4, 4, 92, 92, Mid(kCyan));
@@ -508,6 +545,7 @@ void DrawTile(int k, Tile& t) {
       t.Line(SpiralPoints(2.6, 2, 44, 0), Mid(kYellow), 9);
       break;
     case 71:  // a square spiral
+      t.Open(-14.4, -15.55, 1.15);
       t.Line({{50, 50},
               {60, 50},
               {60, 64},
@@ -520,13 +558,18 @@ void DrawTile(int k, Tile& t) {
               {90, 22},
               {90, 92}},
              Mid(kCyan), 9);
+      t.Close();
       break;
-    case 72:  // a double spiral
-      t.Stroke(
-          "M50 50C50 30 80 28 82 46C84 60 68 64 64 54M50 50C50 70 20 72 18 54C16 40 32 36 36 46",
-          Mid(kMagenta), 10);
-      t.Circle(50, 50, 8, Light(kMagenta));
+    case 72: {  // a rainbow
+      const Hue bands[] = {kRed, kYellow, kGreen, kBlue};
+      for (int i = 0; i < 4; ++i) {
+        double r = 42 - 9.5 * i;
+        t.Stroke(
+            "M" + Num(50 - r) + " 82A" + Num(r) + " " + Num(r) + " 0 0 1 " + Num(50 + r) + " 82",
+            Mid(bands[i]), 9.5);
+      }
       break;
+    }
     case 73:  // a pinwheel
       for (int i = 0; i < 4; ++i) {
         t.Open(50, 50, 1, 90 * i);
@@ -553,11 +596,11 @@ void DrawTile(int k, Tile& t) {
       t.Circle(18, 82, 11, Mid(kGreen));
       t.Stroke("M18 52A30 30 0 0 1 48 82", Mid(kGreen), 11);
       t.Stroke("M18 28A54 54 0 0 1 72 82", Mid(kGreen), 11);
-      t.Stroke("M18 6A76 76 0 0 1 94 82", Mid(kGreen), 11);
+      t.Stroke("M18 10A72 72 0 0 1 90 82", Mid(kGreen), 11);
       break;
     case 77:  // a whirl of blades
       for (int i = 0; i < 6; ++i) {
-        t.Open(50, 50, 1, 60 * i);
+        t.Open(50, 50, 0.88, 60 * i);
         t.Path("M0 0C10-20 30-34 46-26C36-38 16-44 0-36Z", Ball(kRed));
         t.Close();
       }
@@ -572,7 +615,7 @@ void DrawTile(int k, Tile& t) {
       t.Circle(50, 50, 15, Ball(kYellow));
       break;
     case 79:  // a spring
-      t.Line({{50, 4}, {18, 14}, {82, 28}, {18, 42}, {82, 56}, {18, 70}, {82, 84}, {50, 94}},
+      t.Line({{50, 8}, {18, 16}, {82, 29}, {18, 42}, {82, 55}, {18, 68}, {82, 81}, {50, 91}},
              Mid(kPurple), 9);
       break;
 
@@ -582,10 +625,9 @@ void DrawTile(int k, Tile& t) {
       t.Path(kBolt, Sheen(kYellow));
       t.Close();
       break;
-    case 81:  // a warning sign
-      t.Path("M50 6L96 90H4Z", Sheen(kOrange));
-      t.Path("M45 34H55L53 66H47Z", kBlack);
-      t.Circle(50, 77, 6, kBlack);
+    case 81:  // a give-way sign
+      t.Path("M4 8H96L50 94Z", Mid(kRed));
+      t.Path("M22 19H78L50 72Z", Light(kWhite));
       break;
     case 82:
       t.Open(50, 50);
@@ -615,16 +657,16 @@ void DrawTile(int k, Tile& t) {
       t.Rect(42, 84, 16, 12, Mid(kOrange));
       break;
     case 87:  // a fish
-      t.Path("M4 50C20 20 60 14 78 50C60 86 20 80 4 50Z", Ball(kBlue));
-      t.Poly({{70, 50}, {96, 22}, {96, 78}}, Mid(kBlue));
+      t.Path("M4 50C20 20 60 14 78 50C60 86 20 80 4 50Z", Ball(kYellow));
+      t.Poly({{70, 50}, {96, 22}, {96, 78}}, Mid(kOrange));
       t.Circle(24, 44, 6, kBlack);
       break;
     case 88:  // a crown
-      t.Path("M6 84V24L28 52L50 14L72 52L94 24V84Z", Sheen(kYellow));
-      t.Circle(6, 20, 6, Light(kYellow));
+      t.Path("M9 84V24L29 52L50 14L71 52L91 24V84Z", Sheen(kYellow));
+      t.Circle(9, 20, 6, Light(kYellow));
       t.Circle(50, 10, 6, Light(kYellow));
-      t.Circle(94, 20, 6, Light(kYellow));
-      t.Rect(6, 88, 88, 8, Mid(kOrange));
+      t.Circle(91, 20, 6, Light(kYellow));
+      t.Rect(9, 88, 82, 8, Mid(kOrange));
       break;
     case 89:  // a bell
       t.Path("M50 6C28 6 22 24 22 44C22 62 14 72 6 80H94C86 72 78 62 78 44C78 24 72 6 50 6Z",

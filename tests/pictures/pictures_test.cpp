@@ -1,7 +1,427 @@
+#include "shell/dlgres.h"
 #include "shell/pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-TEST(PictureLists, EmptyPositionGivesNullPicture) {
-  EXPECT_TRUE(Picture(PictureList::Dlgs, 0).isNull());
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+double Luma(QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); }
+
+QImage RenderTileSheet(int tile) {
+  QSvgRenderer renderer(TilePicture());
+  EXPECT_TRUE(renderer.isValid());
+  QImage sheet(10 * tile, 10 * tile, QImage::Format_RGB32);
+  sheet.fill(Qt::black);
+  QPainter painter(&sheet);
+  renderer.render(&painter, QRectF(0, 0, sheet.width(), sheet.height()));
+  return sheet;
 }
+
+QImage TileOf(const QImage& sheet, int k, int tile) {
+  return sheet.copy(tile * (k % 10), tile * (k / 10), tile, tile);
+}
+
+// Mean over the pixels of the colour distance (RGB, scaled to 0..255).
+double ColourDistance(const QImage& a, const QImage& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      QRgb p = a.pixel(x, y);
+      QRgb q = b.pixel(x, y);
+      double dr = qRed(p) - qRed(q);
+      double dg = qGreen(p) - qGreen(q);
+      double db = qBlue(p) - qBlue(q);
+      sum += std::sqrt((dr * dr + dg * dg + db * db) / 3);
+    }
+  }
+  return sum / (a.width() * a.height());
+}
+
+// Mean difference of brightness, taken over 2 x 2 blocks: what a glance sees, and what a player
+// who cannot tell red from green still sees.
+double GreyDistance(const QImage& a, const QImage& b) {
+  double sum = 0;
+  int blocks = 0;
+  for (int y = 0; y + 1 < a.height(); y += 2) {
+    for (int x = 0; x + 1 < a.width(); x += 2) {
+      double la = 0;
+      double lb = 0;
+      for (int i = 0; i < 4; ++i) {
+        la += Luma(a.pixel(x + i % 2, y + i / 2));
+        lb += Luma(b.pixel(x + i % 2, y + i / 2));
+      }
+      sum += std::fabs(la - lb) / 4;
+      ++blocks;
+    }
+  }
+  return sum / blocks;
+}
+
+TEST(TileSheet, EveryPairOfTilesDiffersInColourAndInBrightnessAt16Pixels) {
+  // At 16-pixel tiles a figure that only changes hue would show the same grey pattern, so each
+  // pair must differ clearly in both. Colour: mean RGB distance per pixel. Grey: mean brightness
+  // difference over 2 x 2 blocks, what a glance takes in and what a player who cannot tell red
+  // from green still sees. Both on 0..255; the thresholds are about a tenth of the range (as if
+  // a tenth of the tile went from black to full brightness), and pairs near them (a ring of
+  // beads against a star in a disc, a bell against a drop) were checked by eye at 16 pixels.
+  const double kMinColour = 24;
+  const double kMinGrey = 15;
+  QImage sheet = RenderTileSheet(16);
+  std::vector<QImage> tiles;
+  for (int k = 0; k < 100; ++k) tiles.push_back(TileOf(sheet, k, 16));
+  double closestColour = 1e9;
+  double closestGrey = 1e9;
+  for (int a = 0; a < 100; ++a) {
+    for (int b = a + 1; b < 100; ++b) {
+      double colour = ColourDistance(tiles[a], tiles[b]);
+      double grey = GreyDistance(tiles[a], tiles[b]);
+      closestColour = std::min(closestColour, colour);
+      closestGrey = std::min(closestGrey, grey);
+      EXPECT_GE(colour, kMinColour) << "tiles " << a << " and " << b;
+      EXPECT_GE(grey, kMinGrey) << "tiles " << a << " and " << b;
+    }
+  }
+  RecordProperty("closest_colour", std::to_string(closestColour));
+  RecordProperty("closest_grey", std::to_string(closestGrey));
+}
+
+TEST(TileSheet, FiguresFillTheirTileAndStayInsideIt) {
+  const int kTile = 100;
+  QImage sheet = RenderTileSheet(kTile);
+  auto lit = [](QRgb p) { return qRed(p) > 40 || qGreen(p) > 40 || qBlue(p) > 40; };
+  for (int k = 0; k < 100; ++k) {
+    QImage tile = TileOf(sheet, k, kTile);
+    int left = kTile, right = -1, top = kTile, bottom = -1;
+    bool edgeLit = false;
+    for (int y = 0; y < kTile; ++y) {
+      for (int x = 0; x < kTile; ++x) {
+        if (!lit(tile.pixel(x, y))) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        if (x == 0 || y == 0 || x == kTile - 1 || y == kTile - 1) edgeLit = true;
+      }
+    }
+    // The black edge keeps neighbouring tiles apart on the board.
+    EXPECT_FALSE(edgeLit) << "tile " << k << " reaches over its edge";
+    EXPECT_GE(std::max(right - left, bottom - top), 80) << "tile " << k << " is too small";
+    EXPECT_GE(std::min(right - left, bottom - top), 40) << "tile " << k << " is too thin";
+  }
+}
+
+TEST(TileSheet, StaysLean) {
+  QByteArray svg = TilePicture();
+  ASSERT_FALSE(svg.isEmpty());
+  EXPECT_FALSE(svg.contains("<filter"));
+  EXPECT_FALSE(svg.contains("<image"));
+  EXPECT_LT(svg.count("<path") + svg.count("<polygon") + svg.count("<circle") +
+                svg.count("<ellipse") + svg.count("<rect"),
+            1000);
+  EXPECT_LT(svg.size(), 80000);
+}
+
+bool IsTruecolourPng(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QByteArray head = file.read(26);
+  // IHDR: bit depth at byte 24, colour type at byte 25 (2 = RGB without alpha).
+  return head.size() == 26 && head.startsWith("\x89PNG") && head[24] == 8 && head[25] == 2;
+}
+
+// The mean jump across the wrap edge between column (or row) a and b, against the largest
+// mean jump between neighbouring columns (rows) inside the square.
+struct Seam {
+  double across;
+  double inside;
+};
+
+Seam Seams(const QImage& image, bool columns) {
+  int n = columns ? image.width() : image.height();
+  int m = columns ? image.height() : image.width();
+  auto step = [&](int i, int j) {
+    double sum = 0;
+    for (int t = 0; t < m; ++t) {
+      QRgb p = columns ? image.pixel(i, t) : image.pixel(t, i);
+      QRgb q = columns ? image.pixel(j, t) : image.pixel(t, j);
+      sum += std::fabs(Luma(p) - Luma(q)) + std::abs(qRed(p) - qRed(q)) / 3.0 +
+             std::abs(qBlue(p) - qBlue(q)) / 3.0;
+    }
+    return sum / m;
+  };
+  Seam seam{step(n - 1, 0), 0};
+  for (int i = 0; i + 1 < n; ++i) seam.inside = std::max(seam.inside, step(i, i + 1));
+  return seam;
+}
+
+void ExpectSeamless(const QImage& square, const std::string& what) {
+  for (bool columns : {true, false}) {
+    Seam seam = Seams(square, columns);
+    EXPECT_LE(seam.across, seam.inside) << what << (columns ? " left to right" : " top to bottom");
+  }
+}
+
+TEST(BackdropSheet, SevenSeamlessBackgroundsAndTheirDarkerCopies) {
+  QImage sheet = PictureImage(PictureList::Bmps, 0);
+  ASSERT_EQ(sheet.size(), QSize(200, 700));
+  EXPECT_TRUE(IsTruecolourPng(QString(TESSARY_PICTURES_DIR) + "/backdrop.png"));
+  for (int mode = 0; mode < 7; ++mode) {
+    QImage bright = sheet.copy(0, 100 * mode, 100, 100);
+    QImage dark = sheet.copy(100, 100 * mode, 100, 100);
+    ExpectSeamless(bright, "background " + std::to_string(mode));
+    ExpectSeamless(dark, "darker background " + std::to_string(mode));
+    double brightSum = 0;
+    double darkSum = 0;
+    int worst = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        QRgb p = bright.pixel(x, y);
+        QRgb q = dark.pixel(x, y);
+        brightSum += Luma(p);
+        darkSum += Luma(q);
+        for (int c = 0; c < 3; ++c) {
+          int channel = c == 0 ? qRed(p) : c == 1 ? qGreen(p) : qBlue(p);
+          int darker = c == 0 ? qRed(q) : c == 1 ? qGreen(q) : qBlue(q);
+          worst = std::max(worst, std::abs(2 * darker - channel));
+        }
+      }
+    }
+    EXPECT_NEAR(darkSum / brightSum, 0.5, 0.02) << "background " << mode;
+    EXPECT_LE(worst, 1) << "background " << mode << " is not the same texture darkened";
+  }
+}
+
+TEST(BackdropSheet, BackgroundsDifferFromEachOther) {
+  QImage sheet = PictureImage(PictureList::Bmps, 0);
+  for (int a = 0; a < 7; ++a)
+    for (int b = a + 1; b < 7; ++b)
+      EXPECT_GT(ColourDistance(sheet.copy(0, 100 * a, 100, 100), sheet.copy(0, 100 * b, 100, 100)),
+                30)
+          << a << " and " << b;
+}
+
+double ContrastWithWhite(QRgb p) {
+  auto linear = [](int c) {
+    double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  double l = 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+  return 1.05 / (l + 0.05);
+}
+
+TEST(DialogPictures, TexturesTileAndKeepWhiteTextReadable) {
+  for (int position : {1, 2}) {
+    QImage texture = PictureImage(PictureList::Dlgs, position);
+    ASSERT_FALSE(texture.isNull()) << position;
+    ExpectSeamless(texture, "dialog texture " + std::to_string(position));
+    // Even on its brightest pixel, white text keeps the contrast asked of small text (7:1).
+    double worst = 1e9;
+    for (int y = 0; y < texture.height(); ++y)
+      for (int x = 0; x < texture.width(); ++x)
+        worst = std::min(worst, ContrastWithWhite(texture.pixel(x, y)));
+    EXPECT_GE(worst, 7.0) << "dialog texture " << position;
+  }
+}
+
+struct Keyed {
+  PictureList list;
+  int position;
+  QRgb key;
+  QSize size;
+  bool rounded;  // a toolbar or option face on its square with curved corners
+};
+
+const QSize kFace(50, 50);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+const Keyed kKeyed[] = {
+    {PictureList::Bmps, 1, kWhite, kFace, true},
+    {PictureList::Bmps, 2, kWhite, kFace, true},
+    {PictureList::Bmps, 3, kWhite, kFace, true},
+    {PictureList::Bmps, 4, kWhite, kFace, true},
+    {PictureList::Bmps, 5, kWhite, kFace, true},
+    {PictureList::Bmps, 6, kWhite, kFace, true},
+    {PictureList::Bmps, 8, kWhite, kFace, true},
+    {PictureList::Bmps, 9, kWhite, kFace, true},
+    {PictureList::Bmps, 10, kWhite, kFace, true},
+    {PictureList::Btns, 1, kWhite, kFace, true},
+    {PictureList::Btns, 2, kWhite, kFace, true},
+    {PictureList::Btns, 3, kWhite, kFace, true},
+    {PictureList::Btns, 4, kWhite, kFace, true},
+    {PictureList::Btns, 5, kWhite, kFace, true},
+    {PictureList::Btns, 6, kWhite, kFace, true},
+    {PictureList::Btns, 7, kWhite, kFace, true},
+    {PictureList::Btns, 8, kWhite, kFace, true},
+    {PictureList::Opts, 1, kWhite, kFace, true},
+    {PictureList::Opts, 2, kWhite, kFace, true},
+    {PictureList::Opts, 3, kWhite, kFace, true},
+    {PictureList::Opts, 4, kWhite, kFace, true},
+    {PictureList::Opts, 6, kWhite, kFace, true},
+    {PictureList::Opts, 8, kWhite, kFace, true},
+    {PictureList::Opts, 12, kWhite, kFace, true},
+    {PictureList::Opts, 13, kWhite, kFace, true},
+    {PictureList::Dlgs, 5, kWhite, kFace, false},
+    {PictureList::Dlgs, 6, kWhite, kFace, false},
+    {PictureList::Dlgs, 7, kWhite, kFace, false},
+    {PictureList::Dlgs, 8, kWhite, kFace, false},
+    {PictureList::Dlgs, 21, qRgb(0, 0, 255), kFace, false},
+    {PictureList::Dlgs, 22, qRgb(0, 0, 255), kFace, false},
+    {PictureList::Dlgs, 23, qRgb(0, 255, 0), kFace, false},
+    {PictureList::Dlgs, 24, qRgb(0, 255, 0), kFace, false},
+    {PictureList::Dlgs, 3, kWhite, QSize(105, 77), false},
+};
+
+std::string Name(const Keyed& k) {
+  const char* names[] = {"bmps", "dlgs", "opts", "btns"};
+  return std::string(names[static_cast<int>(k.list)]) + " " + std::to_string(k.position);
+}
+
+TEST(Faces, KeyedCleanlyWithoutLightFringe) {
+  for (const Keyed& k : kKeyed) {
+    QImage image = PictureImage(k.list, k.position).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), k.size) << Name(k);
+    auto isKey = [&](int x, int y) { return (image.pixel(x, y) & 0xffffff) == (k.key & 0xffffff); };
+    EXPECT_TRUE(isKey(0, 0)) << Name(k);
+    EXPECT_TRUE(isKey(k.size.width() - 1, k.size.height() - 1)) << Name(k);
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (isKey(x, y)) continue;
+        ++opaque;
+        // A pixel next to the transparent colour is part of the black rim: a light one would
+        // show as a fringe on the dark toolbar and dialogs.
+        bool border = false;
+        for (int d = 0; d < 4; ++d) {
+          int nx = x + (d == 0) - (d == 1);
+          int ny = y + (d == 2) - (d == 3);
+          if (nx >= 0 && ny >= 0 && nx < image.width() && ny < image.height() && isKey(nx, ny))
+            border = true;
+        }
+        if (border) {
+          EXPECT_LT(Luma(image.pixel(x, y)), 90) << Name(k) << " at " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GT(opaque, image.width() * image.height() / 4) << Name(k);
+    if (k.rounded) {
+      // Inside the curved corners everything is opaque: light areas use an off-white.
+      for (int y = 3; y < 47; ++y)
+        for (int x = 3; x < 47; ++x) {
+          if ((x < 6 || x > 43) && (y < 6 || y > 43)) continue;
+          EXPECT_FALSE(isKey(x, y)) << Name(k) << " at " << x << "," << y;
+        }
+    }
+  }
+}
+
+TEST(Faces, MouseOverTiltsAndDisabledIsGrey) {
+  const std::pair<PictureList, int> pairs[] = {{PictureList::Bmps, 1}, {PictureList::Bmps, 4},
+                                               {PictureList::Bmps, 8}, {PictureList::Btns, 1},
+                                               {PictureList::Btns, 3}, {PictureList::Btns, 5},
+                                               {PictureList::Btns, 7}};
+  for (auto [list, normal] : pairs) {
+    QImage a = PictureImage(list, normal).convertToFormat(QImage::Format_RGB32);
+    QImage b = PictureImage(list, normal + 1).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(ColourDistance(a, b), 5) << normal;
+  }
+  for (int disabled : {3, 6, 10}) {
+    QImage image = PictureImage(PictureList::Bmps, disabled).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x) {
+        QRgb p = image.pixel(x, y);
+        ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << disabled;
+      }
+  }
+}
+
+TEST(PictureLists, EmptyAndUnknownPositionsGiveNullPictures) {
+  const std::pair<PictureList, int> empty[] = {
+      {PictureList::Bmps, 7},  {PictureList::Bmps, 11}, {PictureList::Bmps, -1},
+      {PictureList::Dlgs, 0},  {PictureList::Dlgs, 4},  {PictureList::Dlgs, 9},
+      {PictureList::Dlgs, 20}, {PictureList::Dlgs, 25}, {PictureList::Opts, 0},
+      {PictureList::Opts, 5},  {PictureList::Opts, 7},  {PictureList::Opts, 14},
+      {PictureList::Btns, 0},  {PictureList::Btns, 9},  {PictureList::Btns, 1 << 30}};
+  for (auto [list, position] : empty) {
+    EXPECT_TRUE(Picture(list, position).isNull()) << position;
+    EXPECT_TRUE(PictureImage(list, position).isNull()) << position;
+  }
+  TDlgResources resources;
+  EXPECT_TRUE(resources.Dlgs(4).isNull());
+  EXPECT_TRUE(resources.Opts(-3).isNull());
+  EXPECT_TRUE(resources.Btns(100).isNull());
+}
+
+TEST(PictureLists, TransparentColourIsAppliedPerPicture) {
+  TDlgResources resources;
+  for (const Keyed& k : kKeyed) {
+    QImage stored = PictureImage(k.list, k.position);
+    QImage shown = Picture(k.list, k.position).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), k.size) << Name(k);
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        bool key = (stored.pixel(x, y) & 0xffffff) == (k.key & 0xffffff);
+        ASSERT_EQ(qAlpha(shown.pixel(x, y)), key ? 0 : 255) << Name(k) << " " << x << "," << y;
+      }
+  }
+  // The module hands out the same pictures by position.
+  EXPECT_EQ(resources.Dlgs(5).toImage(), Picture(PictureList::Dlgs, 5).toImage());
+  EXPECT_EQ(resources.Opts(12).toImage(), Picture(PictureList::Opts, 12).toImage());
+  EXPECT_EQ(resources.Btns(8).toImage(), Picture(PictureList::Btns, 8).toImage());
+  // The backdrop sheet keeps every pixel, white ones included.
+  EXPECT_FALSE(Picture(PictureList::Bmps, 0).hasAlphaChannel());
+}
+
+TEST(Pictures, GeneratorReproducesTheCommittedFilesByteForByte) {
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  QProcess generator;
+  generator.start(TESSARY_MAKE_PICTURES, {out.path()});
+  ASSERT_TRUE(generator.waitForFinished(120000));
+  ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+  QStringList made = QDir(out.path()).entryList(QDir::Files, QDir::Name);
+  QStringList committed =
+      QDir(TESSARY_PICTURES_DIR).entryList({"*.png", "*.svg"}, QDir::Files, QDir::Name);
+  EXPECT_EQ(made, committed);
+  for (const QString& name : made) {
+    QFile a(out.path() + "/" + name);
+    QFile b(QString(TESSARY_PICTURES_DIR) + "/" + name);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString() << " differs";
+  }
+}
+
+TEST(Pictures, GeneratorFailsQuietlyOnAnUnwritableFolder) {
+  QTemporaryDir out;
+  QFile blocker(out.path() + "/file");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QProcess generator;
+  generator.start(TESSARY_MAKE_PICTURES, {out.path() + "/file/inside"});
+  ASSERT_TRUE(generator.waitForFinished(120000));
+  EXPECT_NE(generator.exitCode(), 0);
+}
+
+TEST(Pictures, IconsAtEverySize) {
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QImage icon(QString(TESSARY_PICTURES_DIR) + QString("/icon_%1.png").arg(size));
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    EXPECT_LT(qAlpha(icon.pixel(0, 0)), 8) << size;
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+  }
+  QSvgRenderer svg(QString(TESSARY_PICTURES_DIR) + "/icon.svg");
+  EXPECT_TRUE(svg.isValid());
+}
+
+}  // namespace
