@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "contact_sheet.png";
 
   const int cellWidth = 120;
-  const int cellHeight = 130;
+  const int cellHeight = 104;
   const int columns = 9;
   QImage small = RenderTiles(16);
   QImage large = RenderTiles(38);
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
       QPixmap picture = Picture(info.list, i);
       if (picture.isNull()) continue;
       QRect cell(column * cellWidth, row * cellHeight, cellWidth, cellHeight);
-      QPixmap shown = picture.width() > 110 ? picture.scaledToWidth(110) : picture;
+      QPixmap shown = picture.height() > 80 ? picture.scaledToHeight(80) : picture;
       painter.drawPixmap(cell.left() + (cellWidth - shown.width()) / 2, cell.top() + 8, shown);
       painter.drawText(QRect(cell.left(), cell.bottom() - 20, cellWidth, 16), Qt::AlignCenter,
                        QString("%1 %2").arg(info.name).arg(i));

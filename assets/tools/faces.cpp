@@ -385,6 +385,18 @@ QImage Face(const std::function<void(QPainter&)>& ground, const Figure& figure, 
   });
 }
 
+// The lit face of a dialog button: a warm round glow behind the picture, rimmed in black so
+// that it ends cleanly on the dark panel.
+void Glow(QPainter& p) {
+  QRadialGradient glow(QPointF(25, 25), 24);
+  glow.setColorAt(0, QColor(255, 252, 225));
+  glow.setColorAt(0.6, QColor(255, 236, 150));
+  glow.setColorAt(1, QColor(250, 190, 50));
+  p.setPen(QPen(kInk, 1.4));
+  p.setBrush(glow);
+  p.drawEllipse(QPointF(25, 25), 23.8, 23.8);
+}
+
 // Draws a flat flag image onto a waving cloth, a column at a time.
 void WavyFlag(QPainter& p, const QImage& flat, double amplitude) {
   const double left = 6;
@@ -453,21 +465,15 @@ QImage UnionFlat() {
 
 QImage Flag(const QImage& flat, const QColor& key, bool lit) {
   return Keyed(kFace, key, [&](QPainter& p) {
-    if (lit) {
-      // Lit: a golden halo behind the flag, and the cloth waving harder.
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(255, 220, 80));
-      p.drawRoundedRect(QRectF(1, 3, 48, 44), 10, 10);
-      p.setPen(QPen(kInk, 1.4));
-      p.setBrush(Qt::NoBrush);
-      p.drawRoundedRect(QRectF(1, 3, 48, 44), 10, 10);
-    }
-    WavyFlag(p, lit ? flat : flat, lit ? 3.4 : 2.2);
+    // Lit: the glow behind it, and the cloth waving harder.
+    if (lit) Glow(p);
+    WavyFlag(p, flat, lit ? 3.4 : 2.2);
   });
 }
 
 QImage Mark(const QPainterPath& stroke, const QColor& light, const QColor& dark, bool lit) {
   return Keyed(kFace, kWhiteKey, [&](QPainter& p) {
+    if (lit) Glow(p);
     QLinearGradient core(0, 6, 0, 44);
     core.setColorAt(0, lit ? light.lighter(125) : light);
     core.setColorAt(1, lit ? dark.lighter(150) : dark);
