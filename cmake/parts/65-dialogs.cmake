@@ -14,6 +14,8 @@ target_link_libraries(tessary_dialogs PUBLIC
 tessary_add_test(test_dialogs QT
   SOURCES tests/dialogs/highscoredlg_test.cpp tests/dialogs/optiondlg_test.cpp
   LIBS tessary_dialogs tessary_memorystore Qt6::Test)
+target_compile_definitions(test_dialogs PRIVATE
+  TESSARY_MUSIC_DIR="${CMAKE_SOURCE_DIR}/assets/music")
 
 # Draws every dialog in both languages into PNG files, for looking at them; run by hand.
 add_executable(dialog_snapshots tests/dialogs/dialog_snapshots.cpp)

@@ -144,7 +144,7 @@ TEST_F(OptionDlgTest, MusicLineInItsThreeStates) {
 }
 
 TEST_F(OptionDlgTest, MusicButtonStopsAndStartsTheNextPiece) {
-  const QDir pieces(QString::fromLocal8Bit(qgetenv("TESSARY_SOURCE_DIR")) + "/assets/music");
+  const QDir pieces(QStringLiteral(TESSARY_MUSIC_DIR));
   const QStringList names = pieces.entryList({"*.mid"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
   ASSERT_GE(names.size(), 2);
   for (const QString& name : names) {
