@@ -45,6 +45,25 @@ void Toolbar(FaceFigure figure, const QString& name, bool withDisabled) {
   if (withDisabled) SavePng(ToolbarFace(figure, FaceState::Disabled), name + "_off.png");
 }
 
+// Below 32 pixels the figures of the big icon blur into each other, so the small icons are
+// drawn pixel by pixel: the same nine colours in a white frame edged in black.
+QImage SmallIcon(int size) {
+  const QColor colours[9] = {{255, 226, 26}, {240, 40, 30},  {148, 230, 32},
+                             {22, 184, 74},  {255, 226, 26}, {24, 208, 234},
+                             {240, 40, 30},  {255, 226, 26}, {240, 52, 196}};
+  int pitch = (size - 4) / 3;
+  int origin = (size - 3 * pitch) / 2;
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.fillRect(QRect(origin - 2, origin - 2, 3 * pitch + 4, 3 * pitch + 4), Qt::black);
+  painter.fillRect(QRect(origin - 1, origin - 1, 3 * pitch + 2, 3 * pitch + 2), Qt::white);
+  for (int i = 0; i < 9; ++i)
+    painter.fillRect(QRect(origin + pitch * (i % 3), origin + pitch * (i / 3), pitch, pitch),
+                     colours[i]);
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +115,8 @@ int main(int argc, char** argv) {
   const std::string icon = IconSvg();
   SaveText(icon, "icon.svg");
   QSvgRenderer renderer(QByteArray::fromStdString(icon));
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 24}) SavePng(SmallIcon(size), QString("icon_%1.png").arg(size));
+  for (int size : {32, 48, 64, 128, 256}) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -319,7 +319,7 @@ void DrawTile(int k, Tile& t) {
       break;
     case 29:  // a crescent moon
       t.Circle(50, 50, 45, Ball(kYellow));
-      t.Circle(70, 38, 37, kBlack);
+      t.Circle(67, 39, 32, kBlack);
       break;
 
     // Crosses.

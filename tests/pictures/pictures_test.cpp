@@ -417,7 +417,10 @@ TEST(Pictures, IconsAtEverySize) {
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     QImage icon(QString(TESSARY_PICTURES_DIR) + QString("/icon_%1.png").arg(size));
     EXPECT_EQ(icon.size(), QSize(size, size));
-    EXPECT_LT(qAlpha(icon.pixel(0, 0)), 8) << size;
+    // The large icons have rounded corners; the small ones are drawn square to the pixel.
+    if (size >= 32) {
+      EXPECT_LT(qAlpha(icon.pixel(0, 0)), 8) << size;
+    }
     EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
   }
   QSvgRenderer svg(QString(TESSARY_PICTURES_DIR) + "/icon.svg");
