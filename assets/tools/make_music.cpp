@@ -124,11 +124,11 @@ struct Piece {
 
 std::vector<std::uint8_t> Compose(const Piece& piece) {
   MidiWriter midi(piece.beatsPerMinute, piece.beatsPerBar);
-  const int tune = midi.AddTrack("tune", 0, piece.tuneProgram, 88, 72, 70);
+  const int tune = midi.AddTrack("tune", 0, piece.tuneProgram, 100, 72, 70);
   const int accompaniment =
-      midi.AddTrack("accompaniment", 1, piece.accompanimentProgram, 78, 50, 60);
-  const int pad = midi.AddTrack("pad", 2, piece.padProgram, 58, 80, 80);
-  const int bass = midi.AddTrack("bass", 3, piece.bassProgram, 84, 64, 40);
+      midi.AddTrack("accompaniment", 1, piece.accompanimentProgram, 92, 50, 60);
+  const int pad = midi.AddTrack("pad", 2, piece.padProgram, 70, 80, 80);
+  const int bass = midi.AddTrack("bass", 3, piece.bassProgram, 88, 64, 40);
   Touch touch(0x7E55A12u + static_cast<std::uint32_t>(piece.beatsPerMinute));
 
   const int bar = piece.beatsPerBar * kBeat;
@@ -227,8 +227,14 @@ std::vector<std::uint8_t> Compose(const Piece& piece) {
       std::exit(1);
     }
   }
-  // Room for the last chord to ring out before the piece begins again.
-  midi.End(barCount * bar + bar);
+  // The last chord is held for a bar and a half and given a little more than a second to fade.
+  // Then every voice is silenced: the synthesizer would otherwise hold
+  // the piece open while inaudible tails die away, and the pause before the game starts the
+  // piece again would grow long.
+  const int fade = kBeat * 6 * piece.beatsPerMinute / 300;  // 1.2 s
+  const int end = barCount * bar + bar / 2 + fade;
+  for (int t : {accompaniment, pad, bass, tune}) midi.Controller(t, end, 120, 0);
+  midi.End(end);
   return midi.Bytes();
 }
 

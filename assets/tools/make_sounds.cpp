@@ -20,7 +20,9 @@ struct Effect {
   int rate;
   int channels;
   int frames;
-  double peak;  // loudest sample, as a fraction of full scale
+  // Loudest sample, as a fraction of full scale. The files use most of their eight bits, for
+  // the least quantisation noise; the player turns them all down together to sit over the music.
+  double peak;
   std::function<std::vector<double>(int rate, int frames)> render;
 };
 
@@ -213,12 +215,12 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const Effect effects[] = {
-      {"correct.wav", 22050, 1, 5353, 0.42, CorrectPick},
-      {"wrong.wav", 11025, 1, 8256, 0.55, WrongPick},
-      {"gameover.wav", 11025, 1, 12257, 0.6, GameOver},
-      {"level.wav", 22050, 1, 32529, 0.5, LevelComplete},
-      {"ringside.wav", 22050, 2, 1718, 0.5, RingSide},
-      {"dealt.wav", 22255, 1, 11711, 0.35, Dealt},
+      {"correct.wav", 22050, 1, 5353, 0.7, CorrectPick},
+      {"wrong.wav", 11025, 1, 8256, 0.85, WrongPick},
+      {"gameover.wav", 11025, 1, 12257, 0.85, GameOver},
+      {"level.wav", 22050, 1, 32529, 0.85, LevelComplete},
+      {"ringside.wav", 22050, 2, 1718, 0.8, RingSide},
+      {"dealt.wav", 22255, 1, 11711, 0.6, Dealt},
   };
   for (const Effect& effect : effects) {
     const std::vector<std::uint8_t> bytes = MakeWave(effect);

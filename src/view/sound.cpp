@@ -16,6 +16,9 @@ constexpr std::array<const char*, Sound::kSoundCount> kWaveFiles = {
 
 // The only channel there is: playing on it halts whatever it was playing.
 constexpr int kEffectChannel = 0;
+// The waves are stored near full scale; played at this level they stand a few decibels above
+// the music, clear cues that do not startle.
+constexpr int kEffectVolume = 56;
 
 Mix_Chunk* LoadWave(const char* path) {
   QFile file(path);
@@ -32,6 +35,7 @@ Mix_Chunk* LoadWave(const char* path) {
 Sound::Sound() : device_(std::make_unique<AudioDevice>()) {
   if (!device_->IsOpen()) return;
   for (int i = 0; i < kSoundCount; ++i) waves_[i] = LoadWave(kWaveFiles[i]);
+  Mix_Volume(kEffectChannel, kEffectVolume);
 }
 
 Sound::~Sound() {
