@@ -1,2 +1,132 @@
+// The full board redraw against one plain copy of a surface of the same size, and the tile
+// sheet rendered at two cell sizes, first time and from the cache. Ratios are taken against a
+// baseline measured in the same run, because the machines are shared and noisy.
+#include "game/gamestate.h"
+#include "shell/pictures.h"
+#include "view/boardsurface.h"
+#include "view/layout.h"
+#include "view/tilesheet.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1023;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+// One plain copy of a full-surface image: the least any full redraw has to do.
+struct PlainCopy {
+  QImage source{kWidth, kHeight, QImage::Format_RGB32};
+  QImage target{kWidth, kHeight, QImage::Format_RGB32};
+  PlainCopy() { source.fill(Qt::darkGreen); }
+  double Run() {
+    const Clock::time_point start = Clock::now();
+    {
+      QPainter painter(&target);
+      painter.drawImage(0, 0, source);
+    }
+    benchmark::DoNotOptimize(target.constBits());
+    return Seconds(start, Clock::now());
+  }
+};
+
+GameState BigBoard() {
+  GameState state;
+  state.BoardWidth = 20;
+  state.BoardHeight = 20;
+  state.CursorX = 7;
+  state.CursorY = 9;
+  state.TimeLeft = 0.6f;
+  for (int col = 0; col < 20; ++col) {
+    for (int row = 0; row < 20; ++row) state.Board[col][row] = (col * 7 + row * 13) % 100;
+  }
+  ComputeLayout(state, kWidth, kHeight);
+  return state;
+}
+
+void BM_PaintAgainstPlainCopy(benchmark::State& bench) {
+  const GameState state = BigBoard();
+  TileSheet sheet(TilePicture());
+  BoardSurface box(state);
+  box.resize(kWidth, kHeight);
+  box.SetTileSheet(sheet.RescaleTileSheet(state.CellSize));
+  box.SetBackdrop(PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32));
+  box.SetBackMode(2);
+  box.SetOuterSize(QSize(kWidth + 8, kHeight + 57 + 30));
+  PlainCopy copy;
+  double paintTotal = 0;
+  double copyTotal = 0;
+  for (auto _ : bench) {
+    const Clock::time_point start = Clock::now();
+    box.Paint();
+    benchmark::DoNotOptimize(box.Canvas().constBits());
+    const double paint = Seconds(start, Clock::now());
+    bench.SetIterationTime(paint);
+    paintTotal += paint;
+    copyTotal += copy.Run();
+  }
+  bench.counters["cell"] = state.CellSize;
+  bench.counters["copy_us"] = copyTotal / bench.iterations() * 1e6;
+  bench.counters["paint_per_copy"] = paintTotal / copyTotal;
+}
+BENCHMARK(BM_PaintAgainstPlainCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RescaleTileSheetFirstTime(benchmark::State& bench) {
+  const int cellSize = static_cast<int>(bench.range(0));
+  const QByteArray picture = TilePicture();
+  PlainCopy copy;
+  double renderTotal = 0;
+  double copyTotal = 0;
+  for (auto _ : bench) {
+    TileSheet sheet(picture);
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(sheet.RescaleTileSheet(cellSize).constBits());
+    const double render = Seconds(start, Clock::now());
+    bench.SetIterationTime(render);
+    renderTotal += render;
+    copyTotal += copy.Run();
+  }
+  bench.counters["render_per_copy"] = renderTotal / copyTotal;
+}
+BENCHMARK(BM_RescaleTileSheetFirstTime)
+    ->Arg(40)
+    ->Arg(138)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RescaleTileSheetFromCache(benchmark::State& bench) {
+  const int cellSize = static_cast<int>(bench.range(0));
+  TileSheet sheet(TilePicture());
+  // Two sizes in turn, as a window dragged back and forth asks for them.
+  sheet.RescaleTileSheet(cellSize);
+  sheet.RescaleTileSheet(cellSize + 1);
+  int turn = 0;
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(sheet.RescaleTileSheet(cellSize + (turn++ & 1)).constBits());
+  }
+}
+BENCHMARK(BM_RescaleTileSheetFromCache)->Arg(40)->Arg(138)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -120,6 +120,10 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
 
 Tmainform::~Tmainform() {
   timer_->stop();
+  // The children outlive the game; nothing they still do may reach it.
+  toolBox->AfterPaint = nullptr;
+  box->MouseDown = nullptr;
+  box->MouseMoved = nullptr;
   // The dialog is a child window; it goes before the game it answers to.
   delete yesNoDlg_;
   yesNoDlg_ = nullptr;

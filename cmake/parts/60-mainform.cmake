@@ -28,6 +28,7 @@ if(tessary_mainform_ready)
   if(TARGET tessary_test_fakes AND TARGET tessary_memorystore)
     tessary_add_test(test_mainform QT
       SOURCES tests/mainform/mainform_test.cpp tests/mainform/yesno_test.cpp
+        tests/mainform/tilesheet_test.cpp
       LIBS tessary_mainform tessary_test_fakes tessary_memorystore Qt6::Test)
   endif()
 

@@ -116,6 +116,10 @@ TEST_F(MainformTest, DesignedSizeLaysTheBoardOutWithItsFramesAndTiles) {
   // The surface border: outer line, gap, 3-pixel line, gap, inner line.
   for (int x : {0, 2, 3, 4, 6, 700, 698, 697, 696, 694}) EXPECT_EQ(At(x, 300), kBlack) << x;
   for (int x : {1, 5, 7, 699, 695, 693}) EXPECT_EQ(At(x, 300), BackgroundAt(x, 300)) << x;
+  // The background is laid to the surface's edges.
+  for (const QPoint& p : {QPoint(7, 7), QPoint(693, 397), QPoint(699, 403), QPoint(1, 1)}) {
+    EXPECT_EQ(At(p.x(), p.y()), BackgroundAt(p.x(), p.y())) << p.x() << "," << p.y();
+  }
 
   // Tiles copied whole, with the black 2-pixel gap after each.
   const PixelPoint cell = CellOrigin(State(), 3, 5);
