@@ -331,8 +331,8 @@ void DrawTile(int k, Tile& t) {
       t.Path("M-14-58H14V-14H58V14H14V58H-14V14H-58V-14H-14Z", Sheen(kRed));
       t.Close();
       break;
-    case 32:  // a white cross on a red square
-      t.Rect(5, 5, 90, 90, Sheen(kRed), 10);
+    case 32:  // a white cross on a blue square
+      t.Rect(5, 5, 90, 90, Sheen(kBlue), 10);
       t.Path("M40 18H60V40H82V60H60V82H40V60H18V40H40Z", Light(kWhite));
       break;
     case 33:  // a cross with flared arms
@@ -369,9 +369,9 @@ void DrawTile(int k, Tile& t) {
         t.Close();
       }
       break;
-    case 39:  // a Nordic cross
-      t.Rect(4, 14, 92, 72, Sheen(kBlue), 6);
-      t.Path("M30 14H46V42H96V58H46V86H30V58H4V42H30Z", Mid(kYellow));
+    case 39:  // a cross set off-centre on a banner
+      t.Rect(4, 14, 92, 72, Sheen(kPurple), 6);
+      t.Path("M30 14H46V42H96V58H46V86H30V58H4V42H30Z", Mid(kLime));
       break;
 
     // Solids.
