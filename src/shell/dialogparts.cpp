@@ -4,6 +4,7 @@
 #include "view/picturepanel.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -38,9 +39,23 @@ PicturePanel* MakeDialogPanel(QWidget* parent, const QRect& geometry, int pictur
 ImageButton* MakeDialogButton(QWidget* parent, QPoint position, PictureList list, int face,
                               int litFace) {
   auto* button = new ImageButton(parent);
-  button->SetFaces(Picture(list, face), Picture(list, litFace));
+  const QPixmap normal = Picture(list, face);
+  button->SetFaces(normal, Picture(list, litFace), GreyedFace(normal));
   button->move(position);
   return button;
+}
+
+QPixmap GreyedFace(const QPixmap& face) {
+  if (face.isNull()) return face;
+  QImage image = face.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(line[x]);
+      line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+    }
+  }
+  return QPixmap::fromImage(image);
 }
 
 QPoint PlaceOverClientArea(const QRect& mainFrame, int mainClientHeight, QSize dialog) {

@@ -3,6 +3,7 @@
 #include "shell/pictures.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -24,9 +25,13 @@ QLabel* MakeDialogLabel(QWidget* parent, const QRect& geometry, int pixelHeight,
 PicturePanel* MakeDialogPanel(QWidget* parent, const QRect& geometry, int picture, int outerBevel,
                               int border, int innerBevel);
 
-// A 50 x 50 picture button with its normal and lit faces.
+// A 50 x 50 picture button with its normal and lit faces; while disabled it shows the normal
+// face greyed and faded, since the picture lists carry no face of their own for that.
 ImageButton* MakeDialogButton(QWidget* parent, QPoint position, PictureList list, int face,
                               int litFace);
+
+// The face of a disabled button: grey, half transparent, its own transparency kept.
+QPixmap GreyedFace(const QPixmap& face);
 
 // Where a dialog goes over the main window: centred across the whole window, and vertically on
 // its client area counted up from the window's bottom edge. mainFrame is the window's outer
