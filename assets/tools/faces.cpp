@@ -410,9 +410,11 @@ void WavyFlag(QPainter& p, const QImage& flat, double amplitude) {
   cloth.closeSubpath();
   p.save();
   p.setClipPath(cloth);
-  for (int x = 6; x < 46; ++x) {
-    QRectF source((x - 6) * flat.width() / 40.0, 0, flat.width() / 40.0, flat.height());
-    p.drawImage(QRectF(x, top + wave(x + 0.5) - 1, 1.2, height + 2), flat, source);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int step = 0; step < 80; ++step) {
+    double x = 6 + step * 0.5;
+    QRectF source(step * flat.width() / 80.0, 0, flat.width() / 80.0, flat.height());
+    p.drawImage(QRectF(x, top + wave(x + 0.25) - 1, 0.7, height + 2), flat, source);
   }
   // Folds: light where the cloth faces up, shade where it turns away.
   QLinearGradient folds(6, 0, 46, 0);
@@ -433,9 +435,13 @@ void WavyFlag(QPainter& p, const QImage& flat, double amplitude) {
   p.drawEllipse(QPointF(4.7, 7), 2.6, 2.6);
 }
 
+// Flat flags are drawn four times larger than they show, so the waving strips sample smoothly.
+constexpr int kFlagScale = 4;
+
 QImage GermanFlat() {
-  QImage flat(60, 36, QImage::Format_RGB32);
+  QImage flat(60 * kFlagScale, 36 * kFlagScale, QImage::Format_RGB32);
   QPainter p(&flat);
+  p.scale(kFlagScale, kFlagScale);
   p.fillRect(0, 0, 60, 12, QColor(24, 24, 24));
   p.fillRect(0, 12, 60, 12, QColor(221, 0, 0));
   p.fillRect(0, 24, 60, 12, QColor(255, 206, 0));
@@ -443,10 +449,11 @@ QImage GermanFlat() {
 }
 
 QImage UnionFlat() {
-  QImage flat(60, 30, QImage::Format_RGB32);
+  QImage flat(60 * kFlagScale, 30 * kFlagScale, QImage::Format_RGB32);
   flat.fill(QColor(1, 33, 105));
   QPainter p(&flat);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(kFlagScale, kFlagScale);
   p.setPen(QPen(QColor(255, 255, 255), 6));
   p.drawLine(QPointF(0, 0), QPointF(60, 30));
   p.drawLine(QPointF(60, 0), QPointF(0, 30));
