@@ -17,6 +17,11 @@ tessary_add_test(test_dialogs QT
 target_compile_definitions(test_dialogs PRIVATE
   TESSARY_MUSIC_DIR="${CMAKE_SOURCE_DIR}/assets/music")
 
+# The list together with the real main window and its clock.
+tessary_add_test(test_dialogs_game QT
+  SOURCES tests/dialogs/highscore_timeout_test.cpp
+  LIBS tessary_dialogs tessary_mainform tessary_test_fakes tessary_memorystore)
+
 # Draws every dialog in both languages into PNG files, for looking at them; run by hand.
 add_executable(dialog_snapshots tests/dialogs/dialog_snapshots.cpp)
 target_include_directories(dialog_snapshots PRIVATE ${CMAKE_SOURCE_DIR}/tests)

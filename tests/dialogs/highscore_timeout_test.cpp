@@ -1,0 +1,70 @@
+// The real main window with the real high-score list: the clock running out while the list is
+// shown from the toolbar must wait for it, then end the game and offer the score.
+#include "mainform.h"
+#include "scores/chiffre.h"
+#include "scores/highscoredlg.h"
+#include "scores/yesno.h"
+#include "support/faketicks.h"
+#include "support/memorystore.h"
+#include "support/scriptedrandom.h"
+#include "view/imagebutton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
+  MemoryStore store;
+  store.Put(kCommonSection, "tongue", "0");
+  ScriptedRandom random;
+  FakeTicks ticks;
+  Tmainform form(store, &random, &ticks);
+  TChiffre chiffre("", 0);
+  THighscoreDlg list(&form, store, chiffre, [&form] { return form.Tongue(); });
+  form.ShowHighscoreHook = [&list](int score, bool showOnly) { list.ShowModal(score, showOnly); };
+  form.show();
+
+  GameState& state = form.GameCore().State();
+  state.GameMode = Mode::Running;
+  state.Score = 321;
+  state.TimeLeft = 0.001f;
+
+  // Answers whichever dialog is up, and notes what it was.
+  std::vector<std::string> seen;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    if (form.YesNoDlg().isVisible()) {
+      seen.push_back("message " + std::to_string(form.YesNoDlg().MessageId()));
+      form.YesNoDlg().ByesClick();
+    } else if (list.isVisible() && list.Edit1->isVisible()) {
+      seen.push_back("entry at " + std::to_string(list.NewRow().value_or(-1)) + " " +
+                     list.sco[0]->text().toStdString());
+      list.OkBtn->click();
+    } else if (list.isVisible()) {
+      seen.push_back("list");
+      // The clock runs out under the list; nothing may open over it.
+      for (int tick = 0; tick < 100; ++tick) form.TimerTimer();
+      seen.push_back(state.GameMode == Mode::Over ? "over" : "still running");
+      if (form.YesNoDlg().isVisible()) seen.push_back("notice over the list");
+      list.OkBtn->click();
+    }
+  });
+  answerer.start(5);
+
+  form.HighScoreBtn->click();
+  answerer.stop();
+
+  const std::vector<std::string> expected{"list", "still running", "message 7", "entry at 0 321"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(state.GameMode, Mode::Over);
+  EXPECT_EQ(chiffre.Decode(store.Value(kCommonSection, "hs0").value_or("")), "321,Mr.Quibble");
+}
+
+}  // namespace
