@@ -1,9 +1,9 @@
-// The real main window with the real high-score list: the clock running out while the list is
-// shown from the toolbar must wait for it, then end the game and offer the score.
+// The dialogs together with the real main window, wired as the program wires them.
 #include "mainform.h"
 #include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
+#include "shell/tongdlg.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"
 #include "support/scriptedrandom.h"
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,38 @@ TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(state.GameMode, Mode::Over);
   EXPECT_EQ(chiffre.Decode(store.Value(kCommonSection, "hs0").value_or("")), "321,Mr.Quibble");
+}
+
+// Nothing stored yet: the question comes alone, before the main window shows, and the main
+// window speaks the chosen language once it does.
+TEST(TongueQuestionTest, FirstShowingAsksBeforeTheWindowIsVisible) {
+  struct Case {
+    bool german;
+    int tongue;
+    QString scoreWord;
+  };
+  for (const Case& c : {Case{true, 1, "Punkte:"}, Case{false, 0, "Score:"}}) {
+    MemoryStore store;
+    ScriptedRandom random;
+    FakeTicks ticks;
+    Tmainform form(store, &random, &ticks);
+    TTongueDlg question([&form](int tongue) { form.SetTongue(tongue); });
+    bool mainVisibleDuringQuestion = true;
+    form.TongueQuestionHook = [&] {
+      QTimer::singleShot(0, &question, [&] {
+        // The widget counts as shown from its show handler on; the screen's window does not yet.
+        mainVisibleDuringQuestion =
+            form.windowHandle() != nullptr && form.windowHandle()->isVisible();
+        (c.german ? question.GermanBtn : question.EnglishBtn)->click();
+      });
+      question.exec();
+    };
+    form.show();
+    EXPECT_FALSE(mainVisibleDuringQuestion);
+    EXPECT_TRUE(form.windowHandle()->isVisible());
+    EXPECT_EQ(form.Tongue(), c.tongue);
+    EXPECT_EQ(form.ScoLabel->text(), c.scoreWord);
+  }
 }
 
 }  // namespace
