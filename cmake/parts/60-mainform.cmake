@@ -1,38 +1,29 @@
 # The main window with its board surface, toolbar, tile sheet and message dialog; the program.
 # Everything but the process start is a library, so tests and benchmarks drive the real window.
-set(tessary_mainform_needs tessary_game tessary_layout tessary_pictures tessary_sound
-    tessary_settings tessary_widgets tessary_language)
-set(tessary_mainform_ready TRUE)
-foreach(need IN LISTS tessary_mainform_needs)
-  if(NOT TARGET ${need})
-    set(tessary_mainform_ready FALSE)
-    message(STATUS "mainform: waiting for ${need}")
-  endif()
-endforeach()
+add_library(tessary_mainform STATIC
+  src/mainform.cpp
+  src/view/tilesheet.cpp
+  src/view/boardsurface.cpp
+  src/view/toolbox.cpp
+  src/view/hintstyle.cpp
+  src/scores/yesno.cpp)
+target_include_directories(tessary_mainform PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(tessary_mainform PUBLIC
+  tessary_game tessary_layout tessary_pictures tessary_sound tessary_settings tessary_widgets
+  tessary_language Qt6::Widgets Qt6::Svg)
 
-if(tessary_mainform_ready)
-  add_library(tessary_mainform STATIC
-    src/mainform.cpp
-    src/view/tilesheet.cpp
-    src/view/boardsurface.cpp
-    src/view/toolbox.cpp
-    src/view/hintstyle.cpp
-    src/scores/yesno.cpp)
-  target_include_directories(tessary_mainform PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(tessary_mainform PUBLIC
-    ${tessary_mainform_needs} Qt6::Widgets Qt6::Svg)
+add_executable(tessary src/main.cpp)
+target_link_libraries(tessary PRIVATE tessary_mainform)
 
-  add_executable(tessary src/main.cpp)
-  target_link_libraries(tessary PRIVATE tessary_mainform)
+tessary_add_test(test_mainform QT
+  SOURCES tests/mainform/mainform_test.cpp tests/mainform/yesno_test.cpp
+          tests/mainform/tilesheet_test.cpp
+  LIBS tessary_mainform tessary_test_fakes tessary_memorystore Qt6::Test)
 
-  if(TARGET tessary_test_fakes AND TARGET tessary_memorystore)
-    tessary_add_test(test_mainform QT
-      SOURCES tests/mainform/mainform_test.cpp tests/mainform/yesno_test.cpp
-        tests/mainform/tilesheet_test.cpp
-      LIBS tessary_mainform tessary_test_fakes tessary_memorystore Qt6::Test)
-  endif()
+# Benchmarks: built with the project, run by hand.
+add_executable(bench_paint bench/bench_paint.cpp)
+target_link_libraries(bench_paint PRIVATE tessary_mainform benchmark::benchmark)
 
-  # Benchmarks: built with the project, run by hand.
-  add_executable(bench_paint bench/bench_paint.cpp)
-  target_link_libraries(bench_paint PRIVATE tessary_mainform benchmark::benchmark)
-endif()
+# The real window's clock rate and idle load, measured on a display; run by hand.
+add_executable(bench_mainform_ticks bench/bench_mainform_ticks.cpp)
+target_link_libraries(bench_mainform_ticks PRIVATE tessary_mainform)

@@ -1,0 +1,77 @@
+// The game clock as the real window delivers it, against a bare 10 ms timer in the same process
+// just before: ticks a second over 10 s, and the processor time of an idle running game over
+// 20 s. Run it on a display (e.g. under xvfb-run); the player's settings are not touched.
+#include "mainform.h"
+#include "shell/inisettingsstore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Phase {
+  double TicksPerSecond = 0;
+  double CoreShare = 0;
+};
+
+// Counts the ticks `timer` delivers over `ms`, and the processor time the whole process used.
+Phase Measure(QTimer& timer, int ms) {
+  long long ticks = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  QEventLoop loop;
+  QElapsedTimer clock;
+  const double processorBefore = ProcessorSeconds();
+  clock.start();
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  const double seconds = clock.elapsed() / 1000.0;
+  QObject::disconnect(counting);
+  return {ticks / seconds, (ProcessorSeconds() - processorBefore) / seconds};
+}
+
+void Report(const char* what, const Phase& phase) {
+  std::printf("%-34s %7.2f ticks/s  %5.2f %% of a core\n", what, phase.TicksPerSecond,
+              phase.CoreShare * 100);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication app(argc, argv);
+  QTemporaryDir settingsFolder;
+  IniSettingsStore store(settingsFolder.filePath("V3.ini"));
+  store.WriteInteger(kCommonSection, "tongue", 0);
+  store.WriteBool(kCommonSection, "music", false);
+  store.WriteBool(kCommonSection, "sound", false);
+
+  QTimer bare;
+  bare.setTimerType(Qt::PreciseTimer);
+  bare.setInterval(10);
+  bare.start();
+  Report("bare 10 ms timer, 10 s", Measure(bare, 10000));
+  Report("bare 10 ms timer, 20 s", Measure(bare, 20000));
+  bare.stop();
+
+  Tmainform mainform(store);
+  mainform.show();
+  Report("game clock of the window, 10 s", Measure(mainform.Timer(), 10000));
+  Report("idle running game, 20 s", Measure(mainform.Timer(), 20000));
+  return 0;
+}
