@@ -265,7 +265,7 @@ const std::vector<Piece>& Pieces() {
             "f5:2 a5:1 c6:1 b5:2 d6:1 b5:1 c6:4 r:2 g5:1 f5:1"},
            {"C Am7 Fmaj7 G C Em7 Fmaj7 G",
             "e5:3 d5:1 c5:2 e5:1 g5:1 a5:3 g5:1 d5:4 "
-            "e5:2 g5:2 b5:2 a5:1 g5:1 a5:1.5 g5:0.5 f5:1 d5:1 c5:4"},
+            "e5:2 g5:2 b5:2 a5:1 g5:1 a5:1.5 g5:0.5 f5:1 e5:1 d5:3 r:1"},
            {"Fmaj7 G Em7 Am7 Dm7 G C C",
             "a5:2 c6:1 a5:1 g5:2 d5:2 e5:1 g5:1 b5:1 g5:1 a5:4 "
             "f5:2 a5:1 c6:1 d6:2 b5:2 c6:4 r:4"},

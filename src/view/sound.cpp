@@ -45,11 +45,6 @@ Sound::~Sound() {
   }
 }
 
-const char* Sound::ResourcePath(int soundId) {
-  if (soundId < 1 || soundId > kSoundCount) return "";
-  return kWaveFiles[soundId - 1];
-}
-
 void Sound::PlaySound(int soundId) {
   if (!SoundOn) return;
   if (soundId < 1 || soundId > kSoundCount) return;

@@ -22,8 +22,6 @@ class Sound {
   bool SoundOn = true;
 
   static constexpr int kSoundCount = 6;
-  // The embedded wave of a SoundId, as stored (empty for an unknown id).
-  static const char* ResourcePath(int soundId);
   // Whether an effect is sounding right now.
   bool IsPlaying() const;
 

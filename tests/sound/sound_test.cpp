@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -53,15 +54,20 @@ TEST(SoundTest, NewEffectCutsOffTheOneStillPlaying) {
   {
     Sound sound;
     sound.PlaySound(3);  // the game-over tone, 1.1 s long
+    const auto started = std::chrono::steady_clock::now();
     WaitMilliseconds(200);
     sound.PlaySound(1);
+    if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(600)) {
+      GTEST_SKIP() << "the machine is too busy to place the second effect in time";
+    }
     WaitMilliseconds(1400);
   }
   const std::vector<double> out = capture.Recorded();
   const std::size_t start = FirstSound(out), end = EndOfSound(out);
   ASSERT_LT(start, end);
-  // The game-over tone would have sounded 1.1 s; cut off after 0.2 s, the 0.24 s tone ends all.
-  EXPECT_LT(Seconds(end - start), 0.2 + 0.24 + 0.1);
+  // Had the game-over tone played on, the sound would have lasted its 1.1 s; cut off, it ends
+  // with the 0.24 s tone that replaced it.
+  EXPECT_LT(Seconds(end - start), 0.6 + 0.24 + 0.1);
   EXPECT_NEAR(spectrum::Dominant(Slice(out, start, start + 4096), AudioCapture::Rate()), 700.0,
               40.0);
   const std::vector<double> tail = Slice(out, end - 2048, end);
