@@ -1,5 +1,5 @@
 // How long the tile sheet takes to render at a resize, beside filling an image of the same size
-// in the same run. Tile sizes 38 (the designed window) and 136 (a large one).
+// in the same run. Tile sizes 38 (the window as it first opens) and 136 (a large one).
 #include "shell/pictures.h"
 
 #include <QGuiApplication>
