@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 constexpr int kBackdropCount = 7;
 
@@ -125,7 +127,7 @@ void TOptionDlg::TongueBtnClick() {
   // C++'s remainder takes the dividend's sign, as the language step wants: -1 becomes 0.
   hooks_.SetTongue((hooks_.Tongue() + 1) % 2);
   UpdateTexts();
-  hooks_.ApplyLanguage();
+  if (hooks_.ApplyLanguage) hooks_.ApplyLanguage();
 }
 
 void TOptionDlg::SoundBtnClick() {
@@ -144,6 +146,6 @@ void TOptionDlg::MusicBtnClick() {
 
 void TOptionDlg::BackBtnClick() {
   hooks_.SetBackMode((hooks_.BackMode() + 1) % kBackdropCount);
-  hooks_.RepaintAll();
+  if (hooks_.RepaintAll) hooks_.RepaintAll();
   UpdateTexts();
 }

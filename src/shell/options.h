@@ -17,7 +17,8 @@ class TOptionDlg : public DialogFrame {
   Q_OBJECT
 
  public:
-  // What the options read and change on the main window.
+  // What the options read and change on the main window. The four values are required; the
+  // two actions may be left empty.
   struct Hooks {
     std::function<int()> Tongue;
     std::function<void(int)> SetTongue;
