@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
   painter.drawText(QRect(10, top + small.height() + 2, small.width(), 16), Qt::AlignCenter,
                    "pats, 16 px tiles");
   painter.drawImage(small.width() + 30, top, large);
+  painter.drawText(QRect(small.width() + 30, top + large.height() + 2, large.width(), 16),
+                   Qt::AlignCenter, "pats, 38 px tiles");
   painter.end();
   if (!sheet.save(target, "PNG")) {
     std::fprintf(stderr, "contact_sheet: cannot write %s\n", qPrintable(target));
