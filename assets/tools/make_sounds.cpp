@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const Effect effects[] = {
-      {"correct.wav", 22050, 1, 5353, 0.7, CorrectPick},
+      {"correct.wav", 22050, 1, 5353, 0.6, CorrectPick},
       {"wrong.wav", 11025, 1, 8256, 0.85, WrongPick},
       {"gameover.wav", 11025, 1, 12257, 0.85, GameOver},
       {"level.wav", 22050, 1, 32529, 0.85, LevelComplete},

@@ -18,7 +18,7 @@ constexpr std::array<const char*, Sound::kSoundCount> kWaveFiles = {
 constexpr int kEffectChannel = 0;
 // The waves are stored near full scale; played at this level they stand a few decibels above
 // the music, clear cues that do not startle.
-constexpr int kEffectVolume = 56;
+constexpr int kEffectVolume = 40;
 
 Mix_Chunk* LoadWave(const char* path) {
   QFile file(path);
