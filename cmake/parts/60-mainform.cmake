@@ -27,3 +27,8 @@ target_link_libraries(bench_paint PRIVATE tessary_mainform benchmark::benchmark)
 # The real window's clock rate and idle load, measured on a display; run by hand.
 add_executable(bench_mainform_ticks bench/bench_mainform_ticks.cpp)
 target_link_libraries(bench_mainform_ticks PRIVATE tessary_mainform)
+
+# The game plays the music files that lie beside it; building the program puts them there.
+if(TARGET tessary_music)
+  add_dependencies(tessary tessary_music)
+endif()
