@@ -344,24 +344,31 @@ bool Game::CloseQuery() {
   if (messageShowing_) return false;
   const Mode noted = state_.GameMode;
   const DialogResult answer =
-      AskMessage(noted == Mode::Running ? kMessageGiveUp : kMessageReallyGo);
+      AskMessage(noted == Mode::Running ? kMessageGiveUp : kMessageReallyGo, false);
   host_.RepaintAll();
   const bool mayClose = answer == DialogResult::Yes;
-  if (mayClose && state_.GameMode == Mode::Running) {
+  if (!mayClose) {
+    RunDueTimeOut();
+    return false;
+  }
+  // The player chose to quit: a time-out that fell due under the question would only announce
+  // an end the player has already made.
+  timeOutDue_ = false;
+  if (state_.GameMode == Mode::Running) {
     state_.GameMode = Mode::Over;
     if (state_.Score > 0) OfferHighscore(false);
   }
-  return mayClose;
+  return true;
 }
 
-DialogResult Game::AskMessage(int messageId) {
+DialogResult Game::AskMessage(int messageId, bool runDueTimeOut) {
   if (messageShowing_) return DialogResult::Cancel;
   DialogResult answer;
   {
     ShowingFlag showing(messageShowing_);
     answer = host_.Execute(messageId);
   }
-  RunDueTimeOut();
+  if (runDueTimeOut) RunDueTimeOut();
   return answer;
 }
 

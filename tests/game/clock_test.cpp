@@ -210,9 +210,13 @@ TEST_F(ClockFixture, TimeRunningOutUnderTheCloseQuestionEndsTheGameAfterIt) {
     host.Answers = {answer};
     const bool mayClose = game.CloseQuery();
 
-    Lines expected = {"Execute 4", "DrawTimeBar", "Clock off", "KeepMusicPlaying"};
-    for (const std::string& line : TimeOutLines(40, "5 4", "2 2")) expected.push_back(line);
-    expected.push_back("RepaintAll");
+    Lines expected = {"Execute 4", "DrawTimeBar", "Clock off", "KeepMusicPlaying", "RepaintAll"};
+    if (answer == DialogResult::Yes) {
+      // Quitting ends the game by the player's choice: the score is offered, no game-over.
+      expected.push_back("ShowHighscore 40 entry");
+    } else {
+      for (const std::string& line : TimeOutLines(40, "5 4", "2 2")) expected.push_back(line);
+    }
     EXPECT_THAT(host.Take(), ElementsAreArray(expected));
     EXPECT_EQ(mayClose, answer == DialogResult::Yes);
     EXPECT_EQ(s.GameMode, Mode::Over);
