@@ -8,6 +8,7 @@
 #include "view/boardsurface.h"
 #include "view/imagebutton.h"
 #include "view/layout.h"
+#include "view/toolbox.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -129,6 +130,24 @@ TEST_F(MainformTest, DesignedSizeLaysTheBoardOutWithItsFramesAndTiles) {
   const PixelPoint target = TargetCellOrigin(State(), 1, 1);
   EXPECT_EQ(target, (PixelPoint{550, 122}));
   EXPECT_EQ(Canvas().copy(target.X, target.Y, 38, 38), TileImage(State().Pattern(1, 1)));
+}
+
+TEST_F(MainformTest, ANewBackgroundChangesOnlyBackgroundAndToolbar) {
+  const QImage before = Canvas().copy();
+  form->SetBackMode(4);
+  form->RepaintAll();
+  for (const PixelRect& region :
+       {BoardRect(State()), TargetAreaRect(State()), TimeBarAreaRect(State())}) {
+    const QRect ground(region.Left - 1, region.Top - 1, region.Width() + 2, region.Height() + 2);
+    EXPECT_EQ(Canvas().copy(ground), before.copy(ground));
+  }
+  for (const QPoint& p : {QPoint(50, 50), QPoint(650, 380), QPoint(108, 200)}) {
+    EXPECT_EQ(At(p.x(), p.y()), BackgroundAt(p.x(), p.y()));
+    EXPECT_NE(At(p.x(), p.y()), before.pixel(p) & 0xffffff);
+  }
+  // The toolbar strip shows the darker piece beside the background square.
+  const QImage strip = form->toolBox->grab().toImage();
+  EXPECT_EQ(strip.pixel(170, 50) & 0xffffff, backdrop.pixel(170, 450) & 0xffffff);
 }
 
 TEST_F(MainformTest, TimeBarFillsItsShareInItsColour) {
