@@ -120,15 +120,20 @@ struct Piece {
   Style style;
   int tuneProgram, accompanimentProgram, padProgram, bassProgram;
   std::vector<Section> sections;
+  // Channel volumes are scaled by this, so the sparser pieces sound as loud as the fuller ones.
+  double level = 1.0;
 };
 
 std::vector<std::uint8_t> Compose(const Piece& piece) {
   MidiWriter midi(piece.beatsPerMinute, piece.beatsPerBar);
-  const int tune = midi.AddTrack("tune", 0, piece.tuneProgram, 100, 72, 70);
+  const auto Volume = [&piece](int volume) {
+    return std::min(127, static_cast<int>(volume * piece.level + 0.5));
+  };
+  const int tune = midi.AddTrack("tune", 0, piece.tuneProgram, Volume(100), 72, 70);
   const int accompaniment =
-      midi.AddTrack("accompaniment", 1, piece.accompanimentProgram, 92, 50, 60);
-  const int pad = midi.AddTrack("pad", 2, piece.padProgram, 70, 80, 80);
-  const int bass = midi.AddTrack("bass", 3, piece.bassProgram, 88, 64, 40);
+      midi.AddTrack("accompaniment", 1, piece.accompanimentProgram, Volume(92), 50, 60);
+  const int pad = midi.AddTrack("pad", 2, piece.padProgram, Volume(70), 80, 80);
+  const int bass = midi.AddTrack("bass", 3, piece.bassProgram, Volume(88), 64, 40);
   Touch touch(0x7E55A12u + static_cast<std::uint32_t>(piece.beatsPerMinute));
 
   const int bar = piece.beatsPerBar * kBeat;
@@ -270,7 +275,8 @@ const std::vector<Piece>& Pieces() {
             "a5:2 c6:1 a5:1 g5:2 d5:2 e5:1 g5:1 b5:1 g5:1 a5:4 "
             "f5:2 a5:1 c6:1 d6:2 b5:2 c6:4 r:4"},
            {"Fmaj7 G C C", ""},
-       }},
+       },
+       1.0},
       // Lantern Waltz: F major, three in a bar; a celesta over harp and quiet strings.
       {"Lantern Waltz.mid",
        "Lantern Waltz",
@@ -295,7 +301,8 @@ const std::vector<Piece>& Pieces() {
            {"Dm Am Bb F Gm C F F",
             "d6:2 a5:1 c6:2 e5:1 f5:1 d6:1 c6:1 a5:3 g5:2 bb5:1 c6:1 bb5:1 g5:1 a5:3 r:3"},
            {"Bb C F F", ""},
-       }},
+       },
+       1.25},
       // Still Water: A minor with a Dorian lift, four in a bar; a pan flute over a nylon guitar.
       {"Still Water.mid",
        "Still Water",
@@ -318,7 +325,8 @@ const std::vector<Piece>& Pieces() {
             "e5:2 g5:1 a5:1 f#5:3 e5:1 c6:2 b5:1 a5:1 a5:4 "
             "a5:2 c6:1 e6:1 d6:3 b5:1 g5:2 b5:1 d6:1 c6:2 b5:1 g5:1"},
            {"Fmaj7 Am7", "a5:4 a5:4"},
-       }},
+       },
+       1.0},
   };
   return kPieces;
 }
