@@ -205,14 +205,27 @@ std::vector<std::uint8_t> Compose(const Piece& piece) {
         case Style::kFingerpicked: {
           // Thumb on the bass, fingers walking up and back down the chord in eighths.
           const std::vector<int> fingers = Voicing(chord, 64);
-          const int eighths = piece.beatsPerBar * 2;
-          for (int e = 0; e < (last ? 1 : eighths); ++e) {
-            const int at = start + e * kBeat / 2;
-            if (e % 4 == 0)
-              midi.Note(accompaniment, at, last ? bar : kBeat * 2, bassKey + 12, touch.Vary(60, 3));
-            constexpr int kPick[] = {0, 1, 2, 3, 2, 1, 2, 1};
-            const int position = kPick[e % 8] % static_cast<int>(fingers.size());
-            midi.Note(accompaniment, at, last ? bar : kBeat, fingers[position], touch.Vary(50, 4));
+          const int top = static_cast<int>(fingers.size()) - 1;
+          if (last) {
+            // The closing chord, rolled gently from the thumb up.
+            midi.Note(accompaniment, start, bar, bassKey + 12, touch.Vary(56, 3));
+            for (int i = 0; i <= top; ++i)
+              midi.Note(accompaniment, start + (i + 1) * kBeat / 8, bar, fingers[i],
+                        touch.Vary(46, 3));
+          } else {
+            // Thumb alone on the first and third beats; up the chord after it, down after that.
+            constexpr int kThumb = -1;
+            const int kPick[] = {kThumb, 0, 1, 2, kThumb, top, 2, 1};
+            for (int e = 0; e < piece.beatsPerBar * 2; ++e) {
+              const int at = start + e * kBeat / 2;
+              const int pick = kPick[e % 8];
+              if (pick == kThumb) {
+                midi.Note(accompaniment, at, kBeat * 2, bassKey + 12, touch.Vary(60, 3));
+              } else {
+                midi.Note(accompaniment, at, kBeat, fingers[std::min(pick, top)],
+                          touch.Vary(50, 4));
+              }
+            }
           }
           midi.Note(bass, start, last ? bar + bar / 2 : bar - kBeat / 4, bassKey,
                     touch.Vary(60, 3));
