@@ -10,7 +10,6 @@ add_executable(make_sounds assets/tools/make_sounds.cpp)
 add_executable(make_music assets/tools/make_music.cpp)
 target_link_libraries(make_music PRIVATE tessary_midiwriter)
 
-
 add_library(tessary_sound STATIC
   src/view/audiodevice.cpp
   src/view/sound.cpp
