@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -27,27 +28,42 @@ double ProcessorSeconds() {
 struct Phase {
   double TicksPerSecond = 0;
   double CoreShare = 0;
+  // Wake-ups more than one period late cost ticks: a late timer is not caught up.
+  long long LateGaps = 0;
+  long long LongestGapMs = 0;
 };
 
 // Counts the ticks `timer` delivers over `ms`, and the processor time the whole process used.
 Phase Measure(QTimer& timer, int ms) {
   long long ticks = 0;
-  const QMetaObject::Connection counting =
-      QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-  QEventLoop loop;
+  long long lateGaps = 0;
+  long long longestGap = 0;
   QElapsedTimer clock;
+  qint64 lastTick = -1;
+  const QMetaObject::Connection counting = QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++ticks;
+    const qint64 now = clock.elapsed();
+    if (lastTick >= 0) {
+      const qint64 gap = now - lastTick;
+      if (gap >= 20) ++lateGaps;
+      longestGap = std::max<long long>(longestGap, gap);
+    }
+    lastTick = now;
+  });
+  QEventLoop loop;
   const double processorBefore = ProcessorSeconds();
   clock.start();
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
   const double seconds = clock.elapsed() / 1000.0;
   QObject::disconnect(counting);
-  return {ticks / seconds, (ProcessorSeconds() - processorBefore) / seconds};
+  return {ticks / seconds, (ProcessorSeconds() - processorBefore) / seconds, lateGaps, longestGap};
 }
 
 void Report(const char* what, const Phase& phase) {
-  std::printf("%-34s %7.2f ticks/s  %5.2f %% of a core\n", what, phase.TicksPerSecond,
-              phase.CoreShare * 100);
+  std::printf(
+      "%-34s %7.2f ticks/s  %5.2f %% of a core  %lld gaps of 20 ms or more, longest %lld ms\n",
+      what, phase.TicksPerSecond, phase.CoreShare * 100, phase.LateGaps, phase.LongestGapMs);
 }
 
 }  // namespace
