@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kPlacementKey = "MainForm";
 // Stored as the window system reports a window's show state: normal, minimised, maximised.
@@ -47,9 +49,13 @@ void FormPlacement::Restore(QWidget& window) {
   const QSize designedOuter = designedClientSize_.grownBy(frame);
   const bool normalState =
       !(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+  // The minimum counts the window's frame. Where the window system draws none (no window
+  // manager), the designed client area is accepted as it is, as the window's own minimum does.
+  const QSize minimum(std::min(kMinimumWindowWidth, designedOuter.width()),
+                      std::min(kMinimumWindowHeight, designedOuter.height()));
   restoredOuter_ = ToQRect(RestoredPlacement(text, DesktopRect(), PrimaryScreenRect(),
                                              designedOuter.width(), designedOuter.height(),
-                                             normalState));
+                                             normalState, minimum.width(), minimum.height()));
   adjusted_ = false;
   // Before the first showing the frame is usually unknown (zero); AdjustForFrame corrects it.
   window.setGeometry(restoredOuter_.marginsRemoved(frame));

@@ -92,24 +92,26 @@ PlacementRect CentreOnScreen(int width, int height, const PlacementRect& screen)
   return {Saturated(left), Saturated(top), Saturated(left + width), Saturated(top + height)};
 }
 
-PlacementRect WithMinimumSize(const PlacementRect& rect, bool normalState) {
+PlacementRect WithMinimumSize(const PlacementRect& rect, bool normalState, int minimumWidth,
+                              int minimumHeight) {
   if (!normalState) return rect;
   PlacementRect result = rect;
-  if (std::int64_t{result.Right} - result.Left < kMinimumWindowWidth) {
-    result.Right = Saturated(std::int64_t{result.Left} + kMinimumWindowWidth);
+  if (std::int64_t{result.Right} - result.Left < minimumWidth) {
+    result.Right = Saturated(std::int64_t{result.Left} + minimumWidth);
   }
-  if (std::int64_t{result.Bottom} - result.Top < kMinimumWindowHeight) {
-    result.Bottom = Saturated(std::int64_t{result.Top} + kMinimumWindowHeight);
+  if (std::int64_t{result.Bottom} - result.Top < minimumHeight) {
+    result.Bottom = Saturated(std::int64_t{result.Top} + minimumHeight);
   }
   return result;
 }
 
 PlacementRect RestoredPlacement(const std::string& text, const PlacementRect& desktop,
                                 const PlacementRect& primaryScreen, int designedWidth,
-                                int designedHeight, bool normalState) {
+                                int designedHeight, bool normalState, int minimumWidth,
+                                int minimumHeight) {
   const auto stored = ParsePlacementText(text);
   const PlacementRect placed = stored
                                    ? ClampIntoDesktop(stored->Normal, desktop)
                                    : CentreOnScreen(designedWidth, designedHeight, primaryScreen);
-  return WithMinimumSize(placed, normalState);
+  return WithMinimumSize(placed, normalState, minimumWidth, minimumHeight);
 }

@@ -45,11 +45,16 @@ PlacementRect ClampIntoDesktop(const PlacementRect& rect, const PlacementRect& d
 // The window at its designed size in the middle of the primary screen.
 PlacementRect CentreOnScreen(int width, int height, const PlacementRect& screen);
 
-// A window in its normal state is at least 640 x 480; its left and top edges stay.
-PlacementRect WithMinimumSize(const PlacementRect& rect, bool normalState);
+// A window in its normal state is at least the minimum (640 x 480 unless the caller knows
+// better); its left and top edges stay.
+PlacementRect WithMinimumSize(const PlacementRect& rect, bool normalState,
+                              int minimumWidth = kMinimumWindowWidth,
+                              int minimumHeight = kMinimumWindowHeight);
 
 // The whole restore: the stored rectangle kept in the desktop, or the designed size centred on
 // the primary screen when the text is unusable, then the minimum size.
 PlacementRect RestoredPlacement(const std::string& text, const PlacementRect& desktop,
                                 const PlacementRect& primaryScreen, int designedWidth,
-                                int designedHeight, bool normalState);
+                                int designedHeight, bool normalState,
+                                int minimumWidth = kMinimumWindowWidth,
+                                int minimumHeight = kMinimumWindowHeight);

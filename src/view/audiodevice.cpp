@@ -30,6 +30,9 @@ void SilenceSynthesizerLog() {
 }
 
 bool OpenDevice() {
+  // The game ends like any other program on SIGINT and SIGTERM (a log-out sends the latter);
+  // SDL would otherwise take those signals for itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, 2, AudioDevice::kBufferFrames,
                           nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {

@@ -4,20 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "support/memorystore.h"
 
 namespace {
 const QSize kDesigned(701, 462);
 
-// Centred at the designed size; without a window frame (as here) the outer height of 462 is
-// then raised to the 480 minimum, the top edge kept.
+// Centred at the designed size. Without a window frame (as here) the designed client area is
+// the whole window, and it stands as it is: the minimum counts the frame.
 QRect Centred(QSize size) {
   const PlacementRect screen = FormPlacement::PrimaryScreenRect();
   return QRect(screen.Left + (screen.Width() - size.width()) / 2,
-               screen.Top + (screen.Height() - size.height()) / 2, std::max(size.width(), 640),
-               std::max(size.height(), 480));
+               screen.Top + (screen.Height() - size.height()) / 2, size.width(), size.height());
 }
 }  // namespace
 
@@ -32,8 +29,8 @@ TEST(FormPlacement, RestoresTheStoredRectangleOrCentresWhenItIsUnusable) {
       {"200,50,40,759,536", Centred(kDesigned)},
       {"200,0,1,a,100,809,596", Centred(kDesigned)},
       {"", Centred(kDesigned)},
-      // Below the minimum: raised to 640 x 480, the top-left corner kept.
-      {"200,0,1,10,20,310,220", QRect(10, 20, 640, 480)},
+      // Below the minimum: raised to 640 wide and the designed height, the top-left corner kept.
+      {"200,0,1,10,20,310,220", QRect(10, 20, 640, 462)},
   };
   for (const Case& c : cases) {
     MemoryStore store;
