@@ -1,16 +1,30 @@
-#include "mainform.h"
+#include "program.h"
+#include "shell/hh_funcs.h"
 #include "shell/inisettingsstore.h"
 #include "view/hintstyle.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
   // Every size in the game is in screen pixels, whatever the screen's resolution.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
+  // The help kit comes first, before any window exists.
+  HelpKitStart();
   InstallHintStyle();
-  IniSettingsStore store;
-  Tmainform mainform(store);
-  mainform.show();
-  return app.exec();
+  QIcon icon;
+  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(side), QSize(side, side));
+  }
+  app.setWindowIcon(icon);
+  int result = 0;
+  {
+    IniSettingsStore store;
+    Program program(store);
+    program.Show();
+    result = app.exec();
+  }
+  HelpKitEnd();
+  return result;
 }

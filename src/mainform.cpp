@@ -2,7 +2,11 @@
 
 #include "game/clockrandom.h"
 #include "game/systemtickcounter.h"
+#include "scores/chiffre.h"
 #include "scores/yesno.h"
+#include "shell/formplacement.h"
+#include "shell/hh.h"
+#include "shell/hh_funcs.h"
 #include "shell/language.h"
 #include "shell/pictures.h"
 #include "shell/settingsstore.h"
@@ -85,12 +89,17 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
                      QWidget* parent)
     : QWidget(parent),
       store_(store),
+      placement_(std::make_unique<FormPlacement>(store, QSize(kClientWidth, kClientHeight))),
       random_(random),
       ticks_(ticks),
       sound_(std::make_unique<Sound>()),
       tileSheet_(TilePicture()) {
   programFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  // The one scrambler of the high-score entries, with its own alphabet and key.
+  chiffre_ = std::make_unique<TChiffre>("", 0);
+  firstShowPending_ = true;
   setWindowTitle(QStringLiteral("Tessary V3.1"));
+  helpHook_ = std::make_unique<THookHelpSystem>(programFolder_ + QStringLiteral("txry.qch"));
 
   tongue_ = store_.ReadInteger(kCommonSection, "tongue", -1);
   sound_->SoundOn = store_.ReadBool(kCommonSection, "sound", true);
@@ -120,13 +129,15 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
 
 Tmainform::~Tmainform() {
   timer_->stop();
+  placement_->Save(*this);
+  // FormDestroy: the help hook goes, closing every help window it opened, and the viewer is
+  // asked once more to close whatever is left.
+  helpHook_.reset();
+  HHCloseAll();
   // The children outlive the game; nothing they still do may reach it.
   toolBox->AfterPaint = nullptr;
   box->MouseDown = nullptr;
   box->MouseMoved = nullptr;
-  // The dialog is a child window; it goes before the game it answers to.
-  delete yesNoDlg_;
-  yesNoDlg_ = nullptr;
 }
 
 void Tmainform::CreateComponents() {
@@ -167,9 +178,7 @@ void Tmainform::CreateComponents() {
   connect(InfoBtn, &ImageButton::clicked, this, [this] {
     if (InfoBtnHook) InfoBtnHook();
   });
-  connect(RulesBtn, &ImageButton::clicked, this, [this] {
-    if (RulesBtnHook) RulesBtnHook();
-  });
+  connect(RulesBtn, &ImageButton::clicked, this, &Tmainform::RulesBtnClick);
   connect(ExitBtn, &ImageButton::clicked, this, &Tmainform::ExitBtnClick);
 
   const QString sansSerif = QStringLiteral("MS Sans Serif");
@@ -184,8 +193,6 @@ void Tmainform::CreateComponents() {
   timer_->setInterval(kTickMs);
   connect(timer_, &QTimer::timeout, this, &Tmainform::TimerTimer);
   logTicks_ = qEnvironmentVariableIsSet("TESSARY_TICK_LOG");
-
-  yesNoDlg_ = new TYesNoDlg(this, [this] { return tongue_; });
 }
 
 void Tmainform::PlaceSurfaces() {
@@ -271,7 +278,7 @@ void Tmainform::KeepMusicPlaying() { music_->KeepMusicPlaying(); }
 
 DialogResult Tmainform::Execute(int messageId) {
   // One showing at a time: a second call while it is up could only be answered "not yes".
-  if (yesNoDlg_->isVisible()) return DialogResult::Cancel;
+  if (yesNoDlg_ == nullptr || yesNoDlg_->isVisible()) return DialogResult::Cancel;
   return yesNoDlg_->Execute(messageId);
 }
 
@@ -310,6 +317,8 @@ void Tmainform::LogTicks() {
 
 void Tmainform::ExitBtnClick() { close(); }
 
+void Tmainform::RulesBtnClick() { ApplicationHelpContext(RulesContext(tongue_)); }
+
 void Tmainform::ApplyLanguage() {
   const ToolbarTexts texts = ToolbarTextsFor(tongue_);
   StartBtn->setToolTip(texts.StartHint);
@@ -334,6 +343,8 @@ void Tmainform::FormShow() {
 }
 
 void Tmainform::showEvent(QShowEvent* event) {
+  // The stored place first, then the show handler, all before the window is on the screen.
+  if (firstShowPending_) placement_->Restore(*this);
   FormShow();
   QWidget::showEvent(event);
 }
@@ -348,7 +359,9 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
 void Tmainform::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   KeepOuterMinimum();
+  placement_->AdjustForFrame(*this);
 }
+
 
 void Tmainform::closeEvent(QCloseEvent* event) {
   if (closed_ || !game_->CloseQuery()) {
@@ -357,6 +370,14 @@ void Tmainform::closeEvent(QCloseEvent* event) {
   }
   Leave();
   event->accept();
+}
+
+bool Tmainform::SessionEnding(bool mayAsk) {
+  if (closed_) return true;
+  // Without leave to ask, the session ends anyway; what this run changed is kept all the same.
+  if (mayAsk && !game_->CloseQuery()) return false;
+  Leave();
+  return true;
 }
 
 void Tmainform::Leave() {

@@ -12,6 +12,9 @@
 #include <memory>
 
 class BoardSurface;
+class FormPlacement;
+class TChiffre;
+class THookHelpSystem;
 class ImageButton;
 class Music;
 class QLabel;
@@ -58,10 +61,20 @@ class Tmainform : public QWidget, public GameHost {
   void boxMouseDown(int x, int y);
   void TimerTimer();
   void ExitBtnClick();
+  // Opens the rules in the language of Tongue.
+  void RulesBtnClick();
   // The hints of the seven buttons and the two toolbar words, in the language of Tongue.
   void ApplyLanguage();
   // The show handler: its steps run at the first showing only.
   void FormShow();
+  // The desktop session is ending: asks as for any close when the session allows it, and
+  // answers whether the program may end. On yes the settings are written as at a close.
+  bool SessionEnding(bool mayAsk);
+  // The message dialog, made after this window; Execute answers Cancel until it is there.
+  void SetYesNoDlg(TYesNoDlg* dialog) { yesNoDlg_ = dialog; }
+  const TChiffre& Chiffre() const { return *chiffre_; }
+  // True once the close handler has run: timer stopped, settings written, tile sheet released.
+  bool Closed() const { return closed_; }
 
   // --- the process-wide choices the dialogs change
   int Tongue() const { return tongue_; }
@@ -82,7 +95,6 @@ class Tmainform : public QWidget, public GameHost {
   std::function<void(int score, bool showOnly)> ShowHighscoreHook;
   std::function<void()> OptionBtnHook;
   std::function<void()> InfoBtnHook;
-  std::function<void()> RulesBtnHook;
   // Asks the language at the first showing; it sets Tongue through SetTongue.
   std::function<void()> TongueQuestionHook;
 
@@ -121,6 +133,9 @@ class Tmainform : public QWidget, public GameHost {
   void LogTicks();
 
   SettingsStore& store_;
+  std::unique_ptr<TChiffre> chiffre_;
+  std::unique_ptr<THookHelpSystem> helpHook_;
+  std::unique_ptr<FormPlacement> placement_;
   std::unique_ptr<RandomSource> ownRandom_;
   RandomSource* random_ = nullptr;
   std::unique_ptr<TickCounter> ownTicks_;

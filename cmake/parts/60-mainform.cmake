@@ -10,15 +10,20 @@ add_library(tessary_mainform STATIC
 target_include_directories(tessary_mainform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(tessary_mainform PUBLIC
   tessary_game tessary_layout tessary_pictures tessary_sound tessary_settings tessary_widgets
-  tessary_language Qt6::Widgets Qt6::Svg)
+  tessary_language tessary_chiffre tessary_formplacement tessary_help Qt6::Widgets Qt6::Svg)
+
+# The program's windows in their order of creation, wired together.
+add_library(tessary_program STATIC src/program.cpp)
+target_include_directories(tessary_program PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(tessary_program PUBLIC tessary_mainform tessary_dialogs tessary_showeffect)
 
 add_executable(tessary src/main.cpp)
-target_link_libraries(tessary PRIVATE tessary_mainform)
+target_link_libraries(tessary PRIVATE tessary_program)
 
 tessary_add_test(test_mainform QT
   SOURCES tests/mainform/mainform_test.cpp tests/mainform/yesno_test.cpp
           tests/mainform/tilesheet_test.cpp
-  LIBS tessary_mainform tessary_test_fakes tessary_memorystore Qt6::Test)
+  LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
 
 # Benchmarks: built with the project, run by hand.
 add_executable(bench_paint bench/bench_paint.cpp)

@@ -20,7 +20,7 @@ target_compile_definitions(test_dialogs PRIVATE
 # The list together with the real main window and its clock.
 tessary_add_test(test_dialogs_game QT
   SOURCES tests/dialogs/with_mainform_test.cpp
-  LIBS tessary_dialogs tessary_mainform tessary_test_fakes tessary_memorystore)
+  LIBS tessary_program tessary_test_fakes tessary_memorystore)
 
 # Draws every dialog in both languages into PNG files, for looking at them; run by hand.
 add_executable(dialog_snapshots tests/dialogs/dialog_snapshots.cpp)

@@ -1,5 +1,6 @@
 // The dialogs together with the real main window, wired as the program wires them.
 #include "mainform.h"
+#include "program.h"
 #include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
@@ -26,10 +27,11 @@ TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
   store.Put(kCommonSection, "tongue", "0");
   ScriptedRandom random;
   FakeTicks ticks;
-  Tmainform form(store, &random, &ticks);
-  TChiffre chiffre("", 0);
-  THighscoreDlg list(&form, store, chiffre, [&form] { return form.Tongue(); });
-  form.ShowHighscoreHook = [&list](int score, bool showOnly) { list.ShowModal(score, showOnly); };
+  Program program(store, &random, &ticks);
+  Tmainform& form = program.MainForm();
+  THighscoreDlg& list = program.HighscoreDlg();
+  TYesNoDlg& message = program.YesNoDlg();
+  const TChiffre& chiffre = form.Chiffre();
   form.show();
 
   GameState& state = form.GameCore().State();
@@ -41,9 +43,9 @@ TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
   std::vector<std::string> seen;
   QTimer answerer;
   QObject::connect(&answerer, &QTimer::timeout, [&] {
-    if (form.YesNoDlg().isVisible()) {
-      seen.push_back("message " + std::to_string(form.YesNoDlg().MessageId()));
-      form.YesNoDlg().ByesClick();
+    if (message.isVisible()) {
+      seen.push_back("message " + std::to_string(message.MessageId()));
+      message.ByesClick();
     } else if (list.isVisible() && list.Edit1->isVisible()) {
       seen.push_back("entry at " + std::to_string(list.NewRow().value_or(-1)) + " " +
                      list.sco[0]->text().toStdString());
@@ -53,7 +55,7 @@ TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
       // The clock runs out under the list; nothing may open over it.
       for (int tick = 0; tick < 100; ++tick) form.TimerTimer();
       seen.push_back(state.GameMode == Mode::Over ? "over" : "still running");
-      if (form.YesNoDlg().isVisible()) seen.push_back("notice over the list");
+      if (message.isVisible()) seen.push_back("notice over the list");
       list.OkBtn->click();
     }
   });

@@ -1,4 +1,5 @@
 #include "mainform.h"
+#include "program.h"
 #include "mainform/dialoghelper.h"
 #include "scores/yesno.h"
 #include "shell/pictures.h"
@@ -29,7 +30,8 @@ class MainformTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store.Put(kCommonSection, "tongue", "0");
-    form = std::make_unique<Tmainform>(store, &random, &ticks);
+    program = std::make_unique<Program>(store, &random, &ticks);
+    form = &program->MainForm();
     form->show();
     backdrop = PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32);
   }
@@ -95,7 +97,8 @@ class MainformTest : public ::testing::Test {
   MemoryStore store;
   ScriptedRandom random;
   FakeTicks ticks;
-  std::unique_ptr<Tmainform> form;
+  std::unique_ptr<Program> program;
+  Tmainform* form = nullptr;
   QImage backdrop;
 };
 
@@ -224,7 +227,7 @@ TEST_F(MainformTest, PauseCoversTheBoardUntilTheNoticeCloses) {
   bool inspected = false;
   WhenModalShows([&](QWidget* dialog) {
     inspected = true;
-    EXPECT_EQ(form->YesNoDlg().MessageId(), 12);
+    EXPECT_EQ(program->YesNoDlg().MessageId(), 12);
     EXPECT_EQ(State().GameMode, Mode::Paused);
     for (int col = 0; col < State().BoardWidth; ++col) {
       for (int row = 0; row < State().BoardHeight; ++row) {
@@ -298,7 +301,7 @@ TEST_F(MainformTest, LevelEndsThroughItsNoticeAndTheBoardGrowsEveryTenth) {
     int shown = 0;
     bool clockStood = false;
     WhenModalShows([&](QWidget* dialog) {
-      shown = form->YesNoDlg().MessageId();
+      shown = program->YesNoDlg().MessageId();
       clockStood = !form->Timer().isActive();
       QTest::keyClick(dialog, Qt::Key_Return);
     });
@@ -336,7 +339,7 @@ TEST_F(MainformTest, TimeOutEndsTheGameWithTheFrameOnTheTarget) {
     State().TickCount = 47;
     int shown = 0;
     WhenModalShows([&](QWidget* dialog) {
-      shown = form->YesNoDlg().MessageId();
+      shown = program->YesNoDlg().MessageId();
       EXPECT_EQ(State().GameMode, Mode::Over);
       QTest::keyClick(dialog, Qt::Key_Y);
     });
@@ -365,7 +368,7 @@ TEST_F(MainformTest, ClosingWritesTheSettingsOnlyAfterAYes) {
     store.ClearWrites();
     int asked = 0;
     WhenModalShows([&](QWidget* dialog) {
-      asked = form->YesNoDlg().MessageId();
+      asked = program->YesNoDlg().MessageId();
       QTest::keyClick(dialog, c.Answer);
     });
     form->ExitBtn->click();

@@ -1,0 +1,82 @@
+#include "program.h"
+
+#include "mainform.h"
+#include "scores/highscoredlg.h"
+#include "scores/yesno.h"
+#include "shell/dlgres.h"
+#include "shell/infodlg.h"
+#include "shell/options.h"
+#include "shell/showeffect.h"
+#include "shell/tongdlg.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+Program::Program(SettingsStore& store, RandomSource* random, TickCounter* ticks)
+    : store_(store) {
+  mainform_ = std::make_unique<Tmainform>(store_, random, ticks);
+  Tmainform* form = mainform_.get();
+  const auto tongue = [form] { return form->Tongue(); };
+  yesNoDlg_ = std::make_unique<TYesNoDlg>(form, tongue);
+  tongueDlg_ = std::make_unique<TTongueDlg>([form](int chosen) { form->SetTongue(chosen); });
+  infoDlg_ = std::make_unique<TInfoDlg>(form, tongue);
+  dlgResources_ = std::make_unique<TDlgResources>();
+  optionDlg_ = std::make_unique<TOptionDlg>(
+      form,
+      TOptionDlg::Hooks{tongue, [form](int chosen) { form->SetTongue(chosen); },
+                        [form] { return form->BackMode(); },
+                        [form](int backMode) { form->SetBackMode(backMode); },
+                        [form] { form->ApplyLanguage(); }, [form] { form->RepaintAll(); }},
+      form->Sounds(), form->MusicPlayer());
+  highscoreDlg_ = std::make_unique<THighscoreDlg>(form, store_, form->Chiffre(), tongue);
+  Wire();
+}
+
+void Program::Wire() {
+  Tmainform& form = *mainform_;
+  form.SetYesNoDlg(yesNoDlg_.get());
+  form.TongueQuestionHook = [this] { tongueDlg_->exec(); };
+  form.OptionBtnHook = [this] { optionDlg_->ShowModal(); };
+  form.InfoBtnHook = [this] { infoDlg_->ShowModal(); };
+  form.ShowHighscoreHook = [this](int score, bool showOnly) {
+    highscoreDlg_->ShowModal(score, showOnly);
+  };
+  // A log-out or shut-down asks as any close does; a no keeps the session from ending.
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    QObject::connect(app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager& manager) {
+                       const bool mayAsk = manager.allowsInteraction();
+                       const bool mayEnd = form.SessionEnding(mayAsk);
+                       if (mayAsk) manager.release();
+                       if (!mayEnd) manager.cancel();
+                     });
+  }
+}
+
+Program::~Program() {
+  // The main window outlives its dialogs; nothing of it may reach them any more.
+  Tmainform& form = *mainform_;
+  form.SetYesNoDlg(nullptr);
+  form.TongueQuestionHook = nullptr;
+  form.OptionBtnHook = nullptr;
+  form.InfoBtnHook = nullptr;
+  form.ShowHighscoreHook = nullptr;
+  highscoreDlg_.reset();
+  optionDlg_.reset();
+  dlgResources_.reset();
+  infoDlg_.reset();
+  tongueDlg_.reset();
+  yesNoDlg_.reset();
+  mainform_.reset();
+}
+
+void Program::Show() {
+  Tmainform& form = *mainform_;
+  form.show();
+  // The flourish is a window shaped to its outlines; where the platform cannot shape windows
+  // it would be a solid block, so it is left out there.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    ShowEffect::Start(QCursor::pos(), form.frameGeometry());
+  }
+}
