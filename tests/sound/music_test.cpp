@@ -1,6 +1,6 @@
 // The music player and its folder search, over small pieces in a temporary program folder.
 #include "sound/audiocapture.h"
-#include "sound/spectrum.h"
+#include "sound/tonemeasure.h"
 #include "view/music.h"
 #include "view/sound.h"
 
