@@ -1,5 +1,7 @@
-# The picture button and the bevelled picture panel that the toolbar and every dialog share.
+# The picture button, the bevelled picture panel and the self-placing dialog that the toolbar
+# and the dialogs share.
 add_library(tessary_widgets STATIC
+  src/view/activateddialog.cpp
   src/view/imagebutton.cpp
   src/view/picturepanel.cpp)
 target_include_directories(tessary_widgets PUBLIC ${CMAKE_SOURCE_DIR}/src)

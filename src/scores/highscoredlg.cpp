@@ -39,7 +39,7 @@ int RowY(int row) { return kFirstRowY + kRowStep * row; }
 
 THighscoreDlg::THighscoreDlg(QWidget* mainWindow, SettingsStore& store, const TChiffre& chiffre,
                              std::function<int()> tongue)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+    : ActivatedDialog(mainWindow),
       mainWindow_(mainWindow),
       tongue_(std::move(tongue)),
       table_(store, chiffre) {
@@ -177,15 +177,4 @@ void THighscoreDlg::FormActivate() {
                         : QStringLiteral("Tessary - Highscore"));
   delcheck->setText(german ? QStringLiteral("alle Einträge löschen")
                            : QStringLiteral("remove all entries"));
-}
-
-bool THighscoreDlg::event(QEvent* event) {
-  // Coming back to the game from another program activates the list again.
-  if (event->type() == QEvent::WindowActivate) FormActivate();
-  return QDialog::event(event);
-}
-
-void THighscoreDlg::showEvent(QShowEvent* event) {
-  FormActivate();
-  QDialog::showEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scores/highscor.h"
+#include "view/activateddialog.h"
 
 #include <QDialog>
 
@@ -19,7 +20,7 @@ class TChiffre;
 // The list of the 15 best games. In entry mode a qualifying score is put in its place and named
 // by the player; show-only mode just shows the list. The list is stored when, and only when,
 // the player confirms with the tick; any other way out drops every change of the showing.
-class THighscoreDlg : public QDialog {
+class THighscoreDlg : public ActivatedDialog {
   Q_OBJECT
 
  public:
@@ -58,13 +59,9 @@ class THighscoreDlg : public QDialog {
   std::array<QLabel*, kRowCount> pla{};
   std::array<QLabel*, kRowCount> sco{};
 
- protected:
-  bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
  private:
   void Create();
-  void FormActivate();
+  void FormActivate() override;
   void FillRows();
 
   QWidget* mainWindow_;

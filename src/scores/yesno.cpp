@@ -66,9 +66,7 @@ const QRect kPanelPlace(11, 12, 298, 77);
 }  // namespace
 
 TYesNoDlg::TYesNoDlg(QWidget* mainWindow, std::function<int()> tongue)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      mainWindow_(mainWindow),
-      tongue_(std::move(tongue)) {
+    : ActivatedDialog(mainWindow), mainWindow_(mainWindow), tongue_(std::move(tongue)) {
   setModal(true);
   setFixedSize(kWidth, kHeight);
 
@@ -160,17 +158,6 @@ void TYesNoDlg::Finish(DialogResult answer) {
   if (!isVisible() || answer_ != DialogResult::Cancel) return;
   answer_ = answer;
   done(answer == DialogResult::Yes ? QDialog::Accepted : QDialog::Rejected);
-}
-
-bool TYesNoDlg::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
-  return QDialog::event(event);
-}
-
-void TYesNoDlg::showEvent(QShowEvent* event) {
-  // Placed and worded before it first appears, whether or not the platform activates it.
-  FormActivate();
-  QDialog::showEvent(event);
 }
 
 void TYesNoDlg::keyPressEvent(QKeyEvent* event) {

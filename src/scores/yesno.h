@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamehost.h"
+#include "view/activateddialog.h"
 
 #include <QDialog>
 #include <QString>
@@ -13,7 +14,7 @@ class QLabel;
 
 // The game's one message box: a fixed text named by its MessageId, in the present language,
 // answered yes or no. A notice has the yes button alone.
-class TYesNoDlg : public QDialog {
+class TYesNoDlg : public ActivatedDialog {
   Q_OBJECT
 
  public:
@@ -28,7 +29,7 @@ class TYesNoDlg : public QDialog {
   int MessageId() const { return messageId_; }
   bool IsQuestionShowing() const { return question_; }
 
-  void FormActivate();
+  void FormActivate() override;
   void ByesClick();
   void BnoClick();
   // A character key: 13 is Enter, 27 Escape; others are the character's code.
@@ -47,8 +48,6 @@ class TYesNoDlg : public QDialog {
   QLabel* txt = nullptr;
 
  protected:
-  bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -17,9 +17,7 @@ constexpr int kTickLitPicture = 6;
 
 DialogFrame::DialogFrame(QWidget* mainWindow, std::function<int()> tongue,
                          const QRect& progLabelGeometry, int progLabelPixelHeight)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      mainWindow_(mainWindow),
-      frameTongue_(std::move(tongue)) {
+    : ActivatedDialog(mainWindow), mainWindow_(mainWindow), frameTongue_(std::move(tongue)) {
   setModal(true);
   setFixedSize(kWidth, kHeight);
   Background = MakeDialogPanel(this, rect(), 1, 2, 3, 2);
@@ -53,16 +51,4 @@ void DialogFrame::SetFrameTexts() {
 void DialogFrame::FormActivate() {
   if (!CanPlaceOver(mainWindow_)) return;
   move(PlaceOverClientArea(mainWindow_->frameGeometry(), mainWindow_->height(), size()));
-}
-
-bool DialogFrame::event(QEvent* event) {
-  // Switching back to the game from another program activates the dialog again.
-  if (event->type() == QEvent::WindowActivate) FormActivate();
-  return QDialog::event(event);
-}
-
-void DialogFrame::showEvent(QShowEvent* event) {
-  // Placed before it is mapped, so it never shows up somewhere else first.
-  FormActivate();
-  QDialog::showEvent(event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/activateddialog.h"
+
 #include <QDialog>
 #include <QRect>
 
@@ -13,7 +15,7 @@ class RaisedLabel;
 // the background picture with its black bevelled edge, the logo, the program name and version
 // written upwards, and the tick button that closes it. Each showing places it over the main
 // window, but only while that window is visible.
-class DialogFrame : public QDialog {
+class DialogFrame : public ActivatedDialog {
   Q_OBJECT
 
  public:
@@ -35,10 +37,7 @@ class DialogFrame : public QDialog {
  protected:
   // Program name, version and the close button's hint in the present language.
   void SetFrameTexts();
-  virtual void FormActivate();
-
-  bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void FormActivate() override;
 
   QWidget* mainWindow_;
 
