@@ -13,9 +13,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-Program::Program(SettingsStore& store, RandomSource* random, TickCounter* ticks)
-    : store_(store) {
-  mainform_ = std::make_unique<Tmainform>(store_, random, ticks);
+Program::Program(SettingsStore& store, RandomSource* random, TickCounter* ticks) {
+  mainform_ = std::make_unique<Tmainform>(store, random, ticks);
   Tmainform* form = mainform_.get();
   const auto tongue = [form] { return form->Tongue(); };
   yesNoDlg_ = std::make_unique<TYesNoDlg>(form, tongue);
@@ -29,7 +28,7 @@ Program::Program(SettingsStore& store, RandomSource* random, TickCounter* ticks)
                         [form](int backMode) { form->SetBackMode(backMode); },
                         [form] { form->ApplyLanguage(); }, [form] { form->RepaintAll(); }},
       form->Sounds(), form->MusicPlayer());
-  highscoreDlg_ = std::make_unique<THighscoreDlg>(form, store_, form->Chiffre(), tongue);
+  highscoreDlg_ = std::make_unique<THighscoreDlg>(form, store, form->Chiffre(), tongue);
   Wire();
 }
 
@@ -62,13 +61,6 @@ Program::~Program() {
   form.OptionBtnHook = nullptr;
   form.InfoBtnHook = nullptr;
   form.ShowHighscoreHook = nullptr;
-  highscoreDlg_.reset();
-  optionDlg_.reset();
-  dlgResources_.reset();
-  infoDlg_.reset();
-  tongueDlg_.reset();
-  yesNoDlg_.reset();
-  mainform_.reset();
 }
 
 void Program::Show() {

@@ -47,5 +47,4 @@ class Program {
   std::unique_ptr<TDlgResources> dlgResources_;
   std::unique_ptr<TOptionDlg> optionDlg_;
   std::unique_ptr<THighscoreDlg> highscoreDlg_;
-  SettingsStore& store_;
 };
