@@ -8,7 +8,6 @@
 
 #include <utility>
 
-#include "shell/settingstext.h"
 
 namespace {
 
@@ -31,8 +30,8 @@ QString IniSettingsStore::DefaultFilePath() {
   return configHome + "/Bluvane/Tessary/V3.ini";
 }
 
-std::optional<std::string> IniSettingsStore::Read(const std::string& section,
-                                                  const std::string& key) const {
+std::optional<std::string> IniSettingsStore::ReadText(const std::string& section,
+                                                      const std::string& key) const {
   // QSettings would not write on a pure read, but checking first keeps a read from touching the
   // folder at all when there is nothing to read.
   if (!QFileInfo(filePath_).isFile()) return std::nullopt;
@@ -49,30 +48,6 @@ std::optional<std::string> IniSettingsStore::Read(const std::string& section,
   // nothing this game wrote, so it reads like a missing value.
   if (value.typeId() != QMetaType::QString) return std::nullopt;
   return value.toString().toStdString();
-}
-
-int IniSettingsStore::ReadInteger(const std::string& section, const std::string& key,
-                                  int fallback) {
-  const auto text = Read(section, key);
-  if (!text) return fallback;
-  return ParseSettingsInteger(*text).value_or(fallback);
-}
-
-bool IniSettingsStore::ReadBool(const std::string& section, const std::string& key, bool fallback) {
-  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
-}
-
-std::string IniSettingsStore::ReadString(const std::string& section, const std::string& key,
-                                         const std::string& fallback) {
-  return Read(section, key).value_or(fallback);
-}
-
-void IniSettingsStore::WriteInteger(const std::string& section, const std::string& key, int value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void IniSettingsStore::WriteBool(const std::string& section, const std::string& key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
 }
 
 void IniSettingsStore::WriteString(const std::string& section, const std::string& key,

@@ -20,12 +20,6 @@ class IniSettingsStore : public SettingsStore {
   static QString DefaultFilePath();
   const QString& FilePath() const { return filePath_; }
 
-  int ReadInteger(const std::string& section, const std::string& key, int fallback) override;
-  bool ReadBool(const std::string& section, const std::string& key, bool fallback) override;
-  std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& fallback) override;
-  void WriteInteger(const std::string& section, const std::string& key, int value) override;
-  void WriteBool(const std::string& section, const std::string& key, bool value) override;
   void WriteString(const std::string& section, const std::string& key,
                    const std::string& text) override;
   void DeleteValue(const std::string& section, const std::string& key) override;
@@ -34,9 +28,11 @@ class IniSettingsStore : public SettingsStore {
   // about a failed one, but a caller that cares can ask.
   bool LastWriteSucceeded() const { return lastWriteSucceeded_; }
 
- private:
-  std::optional<std::string> Read(const std::string& section, const std::string& key) const;
+ protected:
+  std::optional<std::string> ReadText(const std::string& section,
+                                      const std::string& key) const override;
 
+ private:
   QString filePath_;
   bool lastWriteSucceeded_ = true;
 };

@@ -1,30 +1,5 @@
 #include "support/memorystore.h"
 
-#include "shell/settingstext.h"
-
-int MemoryStore::ReadInteger(const std::string& section, const std::string& key, int fallback) {
-  const auto text = Value(section, key);
-  if (!text) return fallback;
-  return ParseSettingsInteger(*text).value_or(fallback);
-}
-
-bool MemoryStore::ReadBool(const std::string& section, const std::string& key, bool fallback) {
-  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
-}
-
-std::string MemoryStore::ReadString(const std::string& section, const std::string& key,
-                                    const std::string& fallback) {
-  return Value(section, key).value_or(fallback);
-}
-
-void MemoryStore::WriteInteger(const std::string& section, const std::string& key, int value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void MemoryStore::WriteBool(const std::string& section, const std::string& key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
-}
-
 void MemoryStore::WriteString(const std::string& section, const std::string& key,
                               const std::string& text) {
   values_[{section, key}] = text;

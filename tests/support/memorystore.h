@@ -20,12 +20,6 @@ class MemoryStore : public SettingsStore {
     bool operator==(const Write&) const = default;
   };
 
-  int ReadInteger(const std::string& section, const std::string& key, int fallback) override;
-  bool ReadBool(const std::string& section, const std::string& key, bool fallback) override;
-  std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& fallback) override;
-  void WriteInteger(const std::string& section, const std::string& key, int value) override;
-  void WriteBool(const std::string& section, const std::string& key, bool value) override;
   void WriteString(const std::string& section, const std::string& key,
                    const std::string& text) override;
   void DeleteValue(const std::string& section, const std::string& key) override;
@@ -39,6 +33,12 @@ class MemoryStore : public SettingsStore {
   }
   const std::vector<Write>& Writes() const { return writes_; }
   void ClearWrites() { writes_.clear(); }
+
+ protected:
+  std::optional<std::string> ReadText(const std::string& section,
+                                      const std::string& key) const override {
+    return Value(section, key);
+  }
 
  private:
   std::map<std::pair<std::string, std::string>, std::string> values_;
