@@ -83,6 +83,14 @@ void SetCaption(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
+constexpr int kLastBackMode = 6;
+
+// Only -1, 0 and 1 are ever written. Any other number has always meant English without the
+// language question, and becomes the 0 that says so, which no later step can overflow.
+int ReadTongue(const SettingsStore& store) {
+  const int tongue = store.ReadInteger(kCommonSection, "tongue", -1);
+  return tongue < -1 || tongue > 1 ? 0 : tongue;
+}
 }  // namespace
 
 Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ticks,
@@ -101,10 +109,10 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
   setWindowTitle(QStringLiteral("Tessary V3.1"));
   helpHook_ = std::make_unique<THookHelpSystem>(programFolder_ + QStringLiteral("txry.qch"));
 
-  tongue_ = store_.ReadInteger(kCommonSection, "tongue", -1);
+  tongue_ = ReadTongue(store_);
   sound_->SoundOn = store_.ReadBool(kCommonSection, "sound", true);
   const bool musicOn = store_.ReadBool(kCommonSection, "music", true);
-  backMode_ = store_.ReadInteger(kCommonSection, "backmode", 0);
+  backMode_ = store_.ReadIntegerInRange(kCommonSection, "backmode", 0, 0, kLastBackMode);
 
   music_ = std::make_unique<Music>(programFolder_);
   music_->MusicOn = musicOn;
@@ -335,7 +343,7 @@ void Tmainform::ApplyLanguage() {
 void Tmainform::FormShow() {
   if (!firstShowPending_) return;
   firstShowPending_ = false;
-  tongue_ = store_.ReadInteger(kCommonSection, "tongue", -1);
+  tongue_ = ReadTongue(store_);
   if (tongue_ == -1) {
     if (TongueQuestionHook) TongueQuestionHook();
     ApplyLanguage();
@@ -382,6 +390,7 @@ bool Tmainform::SessionEnding(bool mayAsk) {
 
 void Tmainform::Leave() {
   timer_->stop();
+  SettingsStore::Batch settings(store_);
   store_.WriteBool(kCommonSection, "sound", sound_->SoundOn);
   store_.WriteBool(kCommonSection, "music", music_->MusicOn);
   store_.WriteInteger(kCommonSection, "tongue", tongue_);

@@ -48,3 +48,15 @@ add_dependencies(test_settings tessary_settings_writer)
 # Standard C++ only: nothing for moc to look at.
 set_target_properties(tessary_chiffre tessary_highscores tessary_placement tessary_memorystore
   PROPERTIES AUTOMOC OFF)
+
+# A process that saves the high-score list and the settings in a loop, for the test that kills
+# it at random moments.
+add_executable(tessary_score_writer tests/shell/scorewriter_main.cpp)
+target_link_libraries(tessary_score_writer PRIVATE tessary_settings tessary_highscores)
+
+tessary_add_test(test_scoresave_kill QT
+  SOURCES tests/shell/scoresave_kill_test.cpp
+  LIBS tessary_settings tessary_highscores)
+target_compile_definitions(test_scoresave_kill PRIVATE
+  TESSARY_SCORE_WRITER="$<TARGET_FILE:tessary_score_writer>")
+add_dependencies(test_scoresave_kill tessary_score_writer)

@@ -49,6 +49,8 @@ void HighScoreTable::Clear() {
 }
 
 void HighScoreTable::Save() {
+  // One change: a save cut short must leave the old list or the new, never places of both.
+  SettingsStore::Batch save(store_);
   store_.WriteString(kCommonSection, kPlayerKey, playerName_);
   for (int i = 0; i < kEntryCount; ++i) {
     store_.WriteString(kCommonSection, KeyFor(i),

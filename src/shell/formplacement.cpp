@@ -81,6 +81,7 @@ void FormPlacement::Save(const QWidget& window) {
                           : (state & Qt::WindowMaximized) ? kShowMaximized
                                                           : kShowNormal;
   placement.Normal = FromQRect(OuterNormalRect(window));
+  SettingsStore::Batch save(store_);
   store_.WriteString(kCommonSection, kPlacementKey, FormatPlacementText(placement));
   store_.DeleteValue(kCommonSection, "MainFormColor");
   store_.DeleteValue(kCommonSection, "MainFormFont");

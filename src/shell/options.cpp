@@ -120,7 +120,7 @@ void TOptionDlg::UpdateTexts() {
     MusicLabel->setText(text(texts.musicOff));
   }
   BackBtn->setToolTip(text(texts.backHint));
-  BackLabel->setText(text(texts.backLine) + QString::number(hooks_.BackMode() + 1));
+  BackLabel->setText(text(texts.backLine) + QString::number(qint64{hooks_.BackMode()} + 1));
 }
 
 void TOptionDlg::TongueBtnClick() {
@@ -145,7 +145,9 @@ void TOptionDlg::MusicBtnClick() {
 }
 
 void TOptionDlg::BackBtnClick() {
-  hooks_.SetBackMode((hooks_.BackMode() + 1) % kBackdropCount);
+  // A mode from outside the range steps to the first one rather than past the integer's end.
+  const int mode = hooks_.BackMode();
+  hooks_.SetBackMode(mode >= 0 && mode < kBackdropCount - 1 ? mode + 1 : 0);
   if (hooks_.RepaintAll) hooks_.RepaintAll();
   UpdateTexts();
 }

@@ -1,14 +1,30 @@
 #include "support/memorystore.h"
 
-void MemoryStore::WriteString(const std::string& section, const std::string& key,
-                              const std::string& text) {
-  values_[{section, key}] = text;
+void MemoryStore::Stage(const std::string& section, const std::string& key,
+                        const std::optional<std::string>& text) {
+  if (text) {
+    values_[{section, key}] = *text;
+  } else {
+    values_.erase({section, key});
+  }
   writes_.push_back({section, key, text});
 }
 
-void MemoryStore::DeleteValue(const std::string& section, const std::string& key) {
-  values_.erase({section, key});
-  writes_.push_back({section, key, std::nullopt});
+void MemoryStore::Commit() {
+  // A batch without writes changes nothing and is no change.
+  const std::size_t begin = changeEnds_.empty() ? 0 : changeEnds_.back();
+  if (writes_.size() > begin) changeEnds_.push_back(writes_.size());
+}
+
+std::vector<std::vector<MemoryStore::Write>> MemoryStore::Changes() const {
+  std::vector<std::vector<Write>> changes;
+  std::size_t begin = 0;
+  for (const std::size_t end : changeEnds_) {
+    changes.emplace_back(writes_.begin() + static_cast<std::ptrdiff_t>(begin),
+                         writes_.begin() + static_cast<std::ptrdiff_t>(end));
+    begin = end;
+  }
+  return changes;
 }
 
 void MemoryStore::Put(const std::string& section, const std::string& key, const std::string& text) {

@@ -9,7 +9,8 @@
 #include "shell/settingsstore.h"
 
 // A settings store held in memory, reading values by the same rules as the real one, that keeps
-// every write and delete in the order they came so a test can check what was stored when.
+// every write and delete in the order they came, and where each change ended, so a test can
+// check what was stored when and which writes went together.
 class MemoryStore : public SettingsStore {
  public:
   struct Write {
@@ -20,10 +21,6 @@ class MemoryStore : public SettingsStore {
     bool operator==(const Write&) const = default;
   };
 
-  void WriteString(const std::string& section, const std::string& key,
-                   const std::string& text) override;
-  void DeleteValue(const std::string& section, const std::string& key) override;
-
   // Sets a value without recording it, as if it had been there before the test began.
   void Put(const std::string& section, const std::string& key, const std::string& text);
   bool Contains(const std::string& section, const std::string& key) const;
@@ -32,15 +29,24 @@ class MemoryStore : public SettingsStore {
     return values_;
   }
   const std::vector<Write>& Writes() const { return writes_; }
-  void ClearWrites() { writes_.clear(); }
+  // The writes grouped by change: a batch is one group, a write outside a batch one of its own.
+  std::vector<std::vector<Write>> Changes() const;
+  void ClearWrites() {
+    writes_.clear();
+    changeEnds_.clear();
+  }
 
  protected:
   std::optional<std::string> ReadText(const std::string& section,
                                       const std::string& key) const override {
     return Value(section, key);
   }
+  void Stage(const std::string& section, const std::string& key,
+             const std::optional<std::string>& text) override;
+  void Commit() override;
 
  private:
   std::map<std::pair<std::string, std::string>, std::string> values_;
   std::vector<Write> writes_;
+  std::vector<std::size_t> changeEnds_;
 };
