@@ -40,7 +40,7 @@ target_link_libraries(tessary_settings_writer PRIVATE tessary_settings)
 
 tessary_add_test(test_settings QT
   SOURCES tests/shell/settings_test.cpp
-  LIBS tessary_settings tessary_memorystore Qt6::Test)
+  LIBS tessary_settings tessary_memorystore tessary_chiffre Qt6::Test)
 target_compile_definitions(test_settings PRIVATE
   TESSARY_SETTINGS_WRITER="$<TARGET_FILE:tessary_settings_writer>")
 add_dependencies(test_settings tessary_settings_writer)
@@ -60,3 +60,8 @@ tessary_add_test(test_scoresave_kill QT
 target_compile_definitions(test_scoresave_kill PRIVATE
   TESSARY_SCORE_WRITER="$<TARGET_FILE:tessary_score_writer>")
 add_dependencies(test_scoresave_kill tessary_score_writer)
+
+# The settings as the program reads and writes them.
+tessary_add_test(test_storedsettings QT
+  SOURCES tests/shell/storedsettings_test.cpp
+  LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)

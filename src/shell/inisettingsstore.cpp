@@ -117,13 +117,27 @@ std::string EscapedValue(const std::string& text) {
         out += "\\0";
         escapeNextIfHexDigit = true;
         break;
-      case '\a': out += "\\a"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\v': out += "\\v"; break;
+      case '\a':
+        out += "\\a";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\v':
+        out += "\\v";
+        break;
       case '"':
       case '\\':
         out += '\\';
@@ -183,8 +197,8 @@ std::string UnescapedValue(std::string_view raw) {
           unsigned value = 0;
           while (i < raw.size() && IsHexDigit(raw[i])) {
             const char h = raw[i++];
-            value = (value << 4) |
-                    static_cast<unsigned>(h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10);
+            value =
+                (value << 4) | static_cast<unsigned>(h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10);
             value &= 0xFFFF;
           }
           AppendUtf8(result, value);
@@ -371,10 +385,9 @@ IniSettingsStore::Content IniSettingsStore::Content::Parse(std::string_view data
     }
     i = std::min(i, size);
     if (valueEnd == std::string_view::npos) valueEnd = i;
-    const std::string_view key =
-        equals == std::string_view::npos
-            ? std::string_view()
-            : Trimmed(data.substr(lineBegin, equals - lineBegin));
+    const std::string_view key = equals == std::string_view::npos
+                                     ? std::string_view()
+                                     : Trimmed(data.substr(lineBegin, equals - lineBegin));
     if (key.empty()) {
       // Neither section, comment nor value: the file holds something this store would drop.
       content.Damaged = true;
@@ -437,10 +450,9 @@ struct IniSettingsStore::FileStamp {
     Changed = status.st_ctim;
   }
   bool Matches(const struct stat& status) const {
-    return Exists && status.st_dev == Device && status.st_ino == Inode &&
-           status.st_size == Size && status.st_mtim.tv_sec == Modified.tv_sec &&
-           status.st_mtim.tv_nsec == Modified.tv_nsec && status.st_ctim.tv_sec == Changed.tv_sec &&
-           status.st_ctim.tv_nsec == Changed.tv_nsec;
+    return Exists && status.st_dev == Device && status.st_ino == Inode && status.st_size == Size &&
+           status.st_mtim.tv_sec == Modified.tv_sec && status.st_mtim.tv_nsec == Modified.tv_nsec &&
+           status.st_ctim.tv_sec == Changed.tv_sec && status.st_ctim.tv_nsec == Changed.tv_nsec;
   }
 };
 
@@ -577,8 +589,8 @@ bool IniSettingsStore::WriteFile() {
     if (!KeepDamagedFileAside()) return false;
   }
   static int sequence = 0;
-  const QString temporary = filePath_ + kTemporaryInfix + QString::number(::getpid()) + '-' +
-                            QString::number(++sequence);
+  const QString temporary =
+      filePath_ + kTemporaryInfix + QString::number(::getpid()) + '-' + QString::number(++sequence);
   const QByteArray temporaryPath = QFile::encodeName(temporary);
   const auto create = [&] {
     return ::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

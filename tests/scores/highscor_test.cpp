@@ -85,13 +85,15 @@ TEST_F(HighScoreTableTest, InsertMovesTheRestDownAndDropsTheLast) {
   EXPECT_EQ(table.Entry(14), (HighScoreEntry{"Last", 861}));
 }
 
-TEST_F(HighScoreTableTest, SaveWritesPlayerThenAllEntriesInOrder) {
+TEST_F(HighScoreTableTest, SaveWritesPlayerThenAllEntriesInOrderAsOneChange) {
   table.SetPlayerName("Anna");
   table.Insert(0, "Anna", 1234);
   table.Save();
 
   const auto& writes = store.Writes();
   ASSERT_EQ(writes.size(), 16u);
+  // Stored as one, so that a save cut short leaves the old list or the new one.
+  EXPECT_EQ(store.Changes(), std::vector<std::vector<MemoryStore::Write>>{writes});
   EXPECT_EQ(writes[0], (MemoryStore::Write{"common", "player", "Anna"}));
   for (int i = 0; i < HighScoreTable::kEntryCount; ++i) {
     EXPECT_EQ(writes[static_cast<std::size_t>(i + 1)].Section, "common");

@@ -1,5 +1,6 @@
 // A writer process that saves the high-score list and the settings in a loop is killed at
 // random moments; every time, the file must read back and hold one whole save of each.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ TEST(ScoreSaveKillTest, KilledSaveLeavesOneWholeListAndOneWholeSetOfSettings) {
   int mixedLists = 0;
   int mixedSettings = 0;
   int unreadable = 0;
+  int killsDuringSaves = 0;
   std::set<long> savesSeen;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE(kill);
@@ -60,8 +62,13 @@ TEST(ScoreSaveKillTest, KilledSaveLeavesOneWholeListAndOneWholeSetOfSettings) {
     while (timer.elapsed() < lifetime) writer.waitForReadyRead(1);
     writer.kill();  // SIGKILL: no handler, no flush, no clean-up
     ASSERT_TRUE(writer.waitForFinished());
+    output += writer.readAllStandardOutput();
+    if (output.trimmed().split('\n').last().startsWith('+')) ++killsDuringSaves;
 
+    // The next start clears away what the cut write left.
     IniSettingsStore store(path);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{"V3.ini"});
     HighScoreTable table(store, chiffre);
     table.LoadPlayerName();
     table.Load();
@@ -83,15 +90,17 @@ TEST(ScoreSaveKillTest, KilledSaveLeavesOneWholeListAndOneWholeSetOfSettings) {
                       store.ReadString(kCommonSection, "backmode", "none") == "none";
     if (!whole && !none) ++mixedSettings;
   }
-  std::printf("%d kills: %d mixed lists, %d mixed settings, %d files without a list, "
-              "%zu different saves found\n",
-              kKills, mixedLists, mixedSettings, unreadable, savesSeen.size());
+  std::printf(
+      "%d kills (%d while saving): %d mixed lists, %d mixed settings, "
+      "%d files without a list, %zu different saves found\n",
+      kKills, killsDuringSaves, mixedLists, mixedSettings, unreadable, savesSeen.size());
   EXPECT_EQ(mixedLists, 0);
   EXPECT_EQ(mixedSettings, 0);
   // Only the very first writer can be killed before its first save has landed.
   EXPECT_LE(unreadable, 1);
   // Kills that all struck the same save would show nothing.
   EXPECT_GT(savesSeen.size(), std::size_t{kKills / 2});
+  EXPECT_GT(killsDuringSaves, kKills / 2);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "shell/inisettingsstore.h"
 
+#include "scores/chiffre.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -196,8 +200,11 @@ TEST_F(SettingsStoreTest, UnwritableFolderFailsQuietly) {
   EXPECT_FALSE(store.LastWriteSucceeded());
   store.WriteString("common", "player", "Anna");
   store.DeleteValue("common", "player");
-  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), -1);
+  EXPECT_FALSE(store.LastWriteSucceeded());
+  // Nothing reached a file, yet this run goes on with what it wrote; a new run starts afresh.
+  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
   EXPECT_EQ(store.ReadString("common", "player", "Mr.Quibble"), "Mr.Quibble");
+  EXPECT_EQ(IniSettingsStore().ReadInteger("common", "tongue", -1), -1);
   EXPECT_TRUE(QFileInfo(blocker).isFile());
 }
 
@@ -221,27 +228,228 @@ TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheFileAsItWas) {
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsAndCanBeWrittenAgain) {
+QStringList DamagedCopies(const QString& path) {
+  const QFileInfo info(path);
+  return info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::Files);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheGameGoesOnWithDefaults) {
+  static constexpr char kMangled[] = "[common\n\x00\x00\xff\xfe=\n[[[]]]\n=\n\\\n\"unterminated";
   std::mt19937 random(20261212);
   QByteArray binary;
   for (int i = 0; i < 200000; ++i) binary.append(static_cast<char>(random() & 0xFF));
-  const std::vector<QByteArray> contents = {
-      binary,
-      QByteArray(8 * 1024 * 1024, 'g'),
-      "[common]\nplayer" + QByteArray(4 * 1024 * 1024, '=') + "\n",
-      QByteArray("[common\n\x00\x00\xff\xfe=\n[[[]]]\n=\n\\\n\"unterminated", 40),
-      QByteArray("\xEF\xBB\xBF[common]\ntongue=\xC3\x28\n"),
+  // What a text editor makes of a good file when told to save it as UTF-16.
+  const QString good = "[common]\ntongue=1\nhs0=\"t,Kn. xhVaDu0\"\n";
+  QByteArray utf16("\xFF\xFE");
+  utf16.append(reinterpret_cast<const char*>(good.utf16()), good.size() * 2);
+  struct Case {
+    const char* what;
+    QByteArray content;
+    int tongue;  // as read before the first change
   };
-  for (std::size_t i = 0; i < contents.size(); ++i) {
-    SCOPED_TRACE(i);
-    WriteRawFile(contents[i]);
+  const std::vector<Case> cases = {
+      {"binary", binary, -1},
+      {"UTF-16", utf16, -1},
+      {"one huge line", QByteArray(8 * 1024 * 1024, 'g'), -1},
+      {"garbage lines", QByteArray("x y z\n").repeated(100000), -1},
+      {"mangled", QByteArray::fromRawData(kMangled, sizeof kMangled - 1), -1},
+      // Values around a line that is none are still read; the line is kept in the copy.
+      {"stray line", "[common]\ntongue=1\nthis is no setting\nsound=0\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(QFileInfo(FilePath()).path()).removeRecursively();
+    WriteRawFile(c.content);
     IniSettingsStore store;
-    EXPECT_EQ(store.ReadInteger("common", "tongue", -1), -1);
-    EXPECT_TRUE(store.ReadBool("common", "sound", true));
+    EXPECT_EQ(store.ReadInteger("common", "tongue", -1), c.tongue);
     EXPECT_EQ(store.ReadString("common", "hs0", ""), "");
+    // Reading, or a change that changes nothing, replaces nothing and so keeps nothing aside.
+    store.DeleteValue("common", "nothing");
+    EXPECT_TRUE(DamagedCopies(FilePath()).isEmpty());
+    EXPECT_EQ(FileBytes(FilePath()), c.content);
+
     store.WriteInteger("common", "backmode", 3);
-    EXPECT_EQ(store.ReadInteger("common", "backmode", 0), 3);
+    EXPECT_TRUE(store.LastWriteSucceeded());
+    const QStringList copies = DamagedCopies(FilePath());
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(QFileInfo(FilePath()).path() + '/' + copies.front(), store.DamagedCopyPath());
+    EXPECT_TRUE(FileBytes(store.DamagedCopyPath()) == c.content);
+    EXPECT_EQ(IniSettingsStore().ReadInteger("common", "backmode", 0), 3);
+    EXPECT_EQ(IniSettingsStore().ReadInteger("common", "tongue", -1), c.tongue);
+    // The new file is sound: the next change keeps nothing more aside.
+    store.WriteInteger("common", "backmode", 4);
+    EXPECT_EQ(DamagedCopies(FilePath()).size(), 1);
   }
+}
+
+TEST_F(SettingsStoreTest, ByteOrderMarkOfUtf8IsNoDamage) {
+  WriteRawFile("\xEF\xBB\xBF[common]\r\ntongue=1\r\nplayer=J\xC3\xBCrgen\r\n");
+  IniSettingsStore store;
+  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+  EXPECT_EQ(store.ReadString("common", "player", ""), "J\xC3\xBCrgen");
+  store.WriteInteger("common", "backmode", 2);
+  EXPECT_TRUE(DamagedCopies(FilePath()).isEmpty());
+  EXPECT_EQ(IniSettingsStore().ReadString("common", "player", ""), "J\xC3\xBCrgen");
+}
+
+// Files of earlier versions were written by Qt's own INI code; both must read each other's.
+TEST_F(SettingsStoreTest, FilesReadTheSameWayAsQtsOwnIniSettings) {
+  const TChiffre chiffre("", 0);
+  std::vector<std::string> texts = {"200,0,1,100,100,809,596",
+                                    "  blanks  ",
+                                    " lead",
+                                    "trail ",
+                                    "a=b;c#d\\e\"f'",
+                                    "@ByteArray(x)",
+                                    "@@twice",
+                                    "@",
+                                    "J\xC3\xBCrgen",
+                                    "[common]",
+                                    "line\nbreak\r\ttab",
+                                    std::string("\x01"
+                                                "5x\x1f"
+                                                "a",
+                                                5),
+                                    "\x7f",
+                                    "",
+                                    ",",
+                                    ", ,",
+                                    "#hash",
+                                    ";semi",
+                                    "quote\"",
+                                    "back\\slash\\",
+                                    "Mr.Quibble",
+                                    "Mr. Quibble"};
+  for (const char* entry : {"0,Mr. Quibble", "12345,Anna, Berta", "7,", "-3,J\xC3\xBCrgen"}) {
+    texts.push_back(chiffre.Encode(entry));
+  }
+  // Earlier version writes, this one reads.
+  {
+    QSettings qt(FilePath(), QSettings::IniFormat);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      qt.setValue(QString("common/k%1").arg(i), QString::fromStdString(texts[i]));
+    }
+  }
+  {
+    IniSettingsStore store;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(store.ReadString("common", "k" + std::to_string(i), "missing"), texts[i]) << i;
+    }
+  }
+  // This one writes, Qt reads (lists joined again, as the earlier version read them).
+  QFile::remove(FilePath());
+  {
+    IniSettingsStore store;
+    SettingsStore::Batch batch(store);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      store.WriteString("common", "k" + std::to_string(i), texts[i]);
+    }
+  }
+  QSettings qt(FilePath(), QSettings::IniFormat);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QVariant value = qt.value(QString("common/k%1").arg(i));
+    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
+                                                                  : value.toString();
+    EXPECT_EQ(text.toStdString(), texts[i]) << i;
+  }
+}
+
+TEST_F(SettingsStoreTest, HandEditedFileReadsAsQtReadsIt) {
+  WriteRawFile(
+      "; made by hand\n"
+      "# another comment\n"
+      "[common]\n"
+      "  tongue = 1 ; German\n"
+      "player=\"Anna; the best\" \n"
+      "hs0=a, b ,c\n"
+      "hs1=con\\\n"
+      "tinued\n"
+      "hs2=\\x41\\101\\q\n"
+      "[other]\n"
+      "tongue=0\n"
+      "[common]\n"
+      "sound=0\n"
+      "sound=1\n");
+  IniSettingsStore store;
+  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+  EXPECT_EQ(store.ReadString("common", "player", ""), "Anna; the best");
+  EXPECT_EQ(store.ReadString("common", "hs0", ""), "a,b,c");
+  EXPECT_EQ(store.ReadString("common", "hs1", ""), "continued");
+  EXPECT_EQ(store.ReadString("common", "hs2", ""), "AA");
+  EXPECT_TRUE(store.ReadBool("common", "sound", false));
+  // A change keeps every other value, of this section and others, as it was.
+  store.WriteInteger("common", "backmode", 2);
+  QSettings qt(FilePath(), QSettings::IniFormat);
+  EXPECT_EQ(qt.value("common/player").toString(), "Anna; the best");
+  EXPECT_EQ(qt.value("common/hs1").toString(), "continued");
+  EXPECT_EQ(qt.value("other/tongue").toString(), "0");
+  EXPECT_EQ(qt.value("common/backmode").toString(), "2");
+  EXPECT_TRUE(DamagedCopies(FilePath()).isEmpty());
+}
+
+TEST_F(SettingsStoreTest, ABatchIsOneReplacementAndOtherCopiesWritesAreKept) {
+  IniSettingsStore first;
+  IniSettingsStore second;
+  first.WriteString("common", "player", "Anna");
+  // The other copy of the game sees it at its next read, and what it writes keeps it.
+  EXPECT_EQ(second.ReadString("common", "player", ""), "Anna");
+  second.WriteInteger("common", "backmode", 5);
+  {
+    SettingsStore::Batch batch(first);
+    first.WriteInteger("common", "tongue", 1);
+    first.WriteInteger("common", "backmode", 6);
+    // Inside the batch the store sees its own values; the file is still the old one.
+    EXPECT_EQ(first.ReadInteger("common", "tongue", -1), 1);
+    EXPECT_EQ(RawValue(FilePath(), "tongue"), "missing");
+    EXPECT_EQ(RawValue(FilePath(), "backmode"), "5");
+    {
+      SettingsStore::Batch inner(first);
+      first.WriteString("common", "hs0", "inner");
+    }
+    EXPECT_EQ(RawValue(FilePath(), "hs0"), "missing");
+  }
+  EXPECT_EQ(RawValue(FilePath(), "tongue"), "1");
+  EXPECT_EQ(RawValue(FilePath(), "hs0"), "inner");
+  EXPECT_EQ(second.ReadInteger("common", "backmode", 0), 6);
+  EXPECT_EQ(second.ReadString("common", "player", ""), "Anna");
+}
+
+TEST_F(SettingsStoreTest, LeftoversOfInterruptedWritesGoAtTheNextStart) {
+  WriteRawFile("[common]\ntongue=1\n");
+  const QString base = FilePath();
+  // A process number that cannot be running: above the kernel's largest.
+  const QString gone = base + ".tmp-2147483647-1";
+  const QString running =
+      base + ".tmp-" + QString::number(QCoreApplication::applicationPid()) + "-9";
+  const QString oldTemporary = base + ".Ab12Cd";
+  const QString freshTemporary = base + ".Zz98Yy";
+  const QString oldLock = base + ".lock";
+  const QString kept = base + ".damaged-20260101-120000";
+  for (const QString& path : {gone, running, oldTemporary, freshTemporary, oldLock, kept}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("half a file");
+  }
+  QFile aged(oldTemporary);
+  ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(aged.setFileTime(QDateTime::currentDateTime().addSecs(-600),
+                               QFileDevice::FileModificationTime));
+  aged.close();
+
+  IniSettingsStore store;
+  EXPECT_FALSE(QFileInfo::exists(gone));
+  EXPECT_FALSE(QFileInfo::exists(oldTemporary));
+  EXPECT_FALSE(QFileInfo::exists(oldLock));  // names no live process
+  // Possibly another copy's write in progress, and the player's kept file, stay.
+  EXPECT_TRUE(QFileInfo::exists(running));
+  EXPECT_TRUE(QFileInfo::exists(freshTemporary));
+  EXPECT_TRUE(QFileInfo::exists(kept));
+  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
 }
 
 // The writer helper writes "n:<400000 times one letter>:n" for n = 1, 2, ... until killed.
