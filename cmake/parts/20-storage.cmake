@@ -65,3 +65,8 @@ add_dependencies(test_scoresave_kill tessary_score_writer)
 tessary_add_test(test_storedsettings QT
   SOURCES tests/shell/storedsettings_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
+
+# Benchmark: built with the project, run by hand.
+add_executable(bench_settings bench/bench_settings.cpp)
+target_link_libraries(bench_settings PRIVATE tessary_settings tessary_highscores
+  benchmark::benchmark)
