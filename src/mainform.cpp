@@ -110,6 +110,7 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
 
   music_ = std::make_unique<Music>(programFolder_);
   music_->MusicOn = musicOn;
+  music_->MusicChosen = musicOn;
   music_->FindMusic();
 
   // The generator is seeded here, once for the whole run.
@@ -407,7 +408,7 @@ bool Tmainform::SessionEnding(bool mayAsk) {
 void Tmainform::Leave() {
   timer_->stop();
   store_.WriteBool(kCommonSection, "sound", sound_->SoundOn);
-  store_.WriteBool(kCommonSection, "music", music_->MusicOn);
+  store_.WriteBool(kCommonSection, "music", music_->MusicChosen);
   store_.WriteInteger(kCommonSection, "tongue", tongue_);
   store_.WriteInteger(kCommonSection, "backmode", backMode_);
   // From here nothing renders tiles any more; a late paint only copies the canvas out.

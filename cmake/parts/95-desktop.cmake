@@ -4,3 +4,7 @@
 tessary_add_test(test_imagebutton QT
   SOURCES tests/view/imagebutton_test.cpp
   LIBS tessary_widgets)
+
+tessary_add_test(test_musicchoice QT
+  SOURCES tests/mainform/musicchoice_test.cpp
+  LIBS tessary_program tessary_test_fakes tessary_memorystore)
