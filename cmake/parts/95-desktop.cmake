@@ -8,3 +8,7 @@ tessary_add_test(test_imagebutton QT
 tessary_add_test(test_musicchoice QT
   SOURCES tests/mainform/musicchoice_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore)
+
+tessary_add_test(test_tilemargin QT
+  SOURCES tests/pictures/tilemargin_test.cpp
+  LIBS tessary_mainform)
