@@ -12,3 +12,25 @@ tessary_add_test(test_musicchoice QT
 tessary_add_test(test_tilemargin QT
   SOURCES tests/pictures/tilemargin_test.cpp
   LIBS tessary_mainform)
+
+# The desktop tests' eyes: reads framebuffer screenshots and draws the dialogs as they must look.
+add_executable(desktop_probe tests/desktop/probe.cpp)
+target_include_directories(desktop_probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(desktop_probe PRIVATE tessary_program)
+
+# The real program in a real X server with a window manager: label "desktop", so they can be run
+# alone (ctest -L desktop). Each starts an X server of its own on a free display; they take turns,
+# since each keeps a server, a window manager and the game busy on a small machine.
+function(tessary_add_desktop_test name script)
+  add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES
+    LABELS desktop
+    TIMEOUT 240
+    RESOURCE_LOCK desktop_x
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "TESSARY=$<TARGET_FILE:tessary>;PROBE=$<TARGET_FILE:desktop_probe>")
+endfunction()
+
+foreach(wm openbox twm none)
+  tessary_add_desktop_test(desktop_placement_${wm} placement_test.sh ${wm})
+endforeach()

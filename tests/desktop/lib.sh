@@ -1,0 +1,214 @@
+# Shared by the desktop tests: a private X server (Xvfb, screenshots from its framebuffer file),
+# a window manager, the real program with a private config folder, and the mouse and keys.
+# Sourced; needs TESSARY (the program) and PROBE (tests/desktop/probe.cpp) in the environment.
+set -euo pipefail
+
+: "${TESSARY:?the program to test}"
+: "${PROBE:?the probe program}"
+
+# Without the desktop tools (scripts/setup installs them) there is nothing to run.
+for tool in Xvfb openbox twm xdotool xwininfo xprop convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/setup installs it)"
+    exit 77
+  fi
+done
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/tessary-desktop-XXXXXX")"
+config="$work/config"
+ini="$config/Bluvane/Tessary/V3.ini"
+mkdir -p "$config/Bluvane/Tessary" "$work/fb"
+background_pids=()
+game_pid=""
+failures=0
+
+cleanup() {
+  local pid
+  for ((i = ${#background_pids[@]} - 1; i >= 0; i--)); do
+    pid="${background_pids[i]}"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if [[ -n "${KEEP_DESKTOP_WORK:-}" ]]; then
+    echo "kept $work"
+  else
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+check_equal() {  # what, expected, actual
+  if [[ "$2" == "$3" ]]; then
+    echo "ok: $1 = $3"
+  else
+    fail "$1: expected $2, got $3"
+  fi
+}
+
+# Polls a command until it succeeds: every 50 ms, for at most $1 seconds.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    if ((SECONDS >= end)); then
+      echo "timed out waiting for: $*" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+start_x() {
+  # The server picks a free display number itself and tells it through a file descriptor.
+  Xvfb -displayfd 5 -screen 0 1280x800x24 -fbdir "$work/fb" -nolisten tcp \
+    5>"$work/display" >"$work/xvfb.log" 2>&1 &
+  background_pids+=($!)
+  wait_for 20 grep -q '^[0-9][0-9]*$' "$work/display"
+  export DISPLAY=":$(head -1 "$work/display")"
+  wait_for 10 xwininfo -root
+}
+
+root_children() { xwininfo -root -children | awk '/children[:.]/{print $1}'; }
+
+start_wm() {  # openbox | twm | none
+  case "$1" in
+    openbox)
+      openbox --sm-disable >"$work/wm.log" 2>&1 &
+      background_pids+=($!)
+      wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+      ;;
+    twm)
+      # Windows are placed where they ask to be, never by hand.
+      printf '%s\n' RandomPlacement NoGrabServer 'TitleFont "fixed"' 'ResizeFont "fixed"' \
+        'MenuFont "fixed"' 'IconFont "fixed"' 'IconManagerFont "fixed"' >"$work/twmrc"
+      local before
+      before="$(root_children)"
+      twm -f "$work/twmrc" >"$work/wm.log" 2>&1 &
+      background_pids+=($!)
+      # twm makes its own helper windows once it runs.
+      wait_for 20 sh -c "test \"\$(xwininfo -root -children | awk '/children[:.]/{print \$1}')\" -gt $before"
+      ;;
+    none) ;;
+  esac
+}
+
+write_settings() {  # lines of the [common] group
+  printf '[common]\n' >"$ini"
+  printf '%s\n' "$@" >>"$ini"
+}
+
+stored() {  # the stored text of one key, without quotes
+  sed -n "s/^$1=//p" "$ini" | tr -d '"'
+}
+
+start_game() {
+  # Run from the program's folder as a player's launcher would; the music and help lie there.
+  (cd "$(dirname "$TESSARY")" &&
+    exec env XDG_CONFIG_HOME="$config" SDL_AUDIODRIVER=dummy "$TESSARY" "$@") \
+    >>"$work/game.log" 2>&1 &
+  game_pid=$!
+}
+
+main_window() { xdotool search --onlyvisible --name '^Tessary V3\.1$' 2>/dev/null | head -1; }
+
+# x,y,right,bottom of a window itself; and of the window manager's window that holds it (the
+# child of the root it lies in), borders included.
+client_rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2}/Height:/{h=$2}END{print x","y","x+w","y+h}'
+}
+outer_rect() {
+  local w=$1 parent root
+  while :; do
+    read -r parent root < <(xwininfo -children -id "$w" |
+      awk '/Parent window id:/{p=$4}/Root window id:/{r=$4}END{print p, r}')
+    [[ "$parent" == "$root" ]] && break
+    w=$parent
+  done
+  xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2}/Height:/{h=$2}/Border width:/{b=$3}END{print x","y","x+w+2*b","y+h+2*b}'
+}
+
+# Waits until the window's frame has stopped moving (five equal looks in a row).
+settle() {
+  local last="" same=0 now end=$((SECONDS + 20))
+  while ((same < 5 && SECONDS < end)); do
+    now="$(outer_rect "$1"):$(client_rect "$1")"
+    if [[ "$now" == "$last" ]]; then same=$((same + 1)); else same=0; fi
+    last=$now
+    sleep 0.05
+  done
+}
+
+wait_main_window() {
+  wait_for 30 main_window
+  main=$(main_window)
+  settle "$main"
+}
+
+# A shown dialog of the program, by its size (dialogs carry no title).
+dialog_window() {  # width height
+  local id
+  for id in $(xdotool search --onlyvisible --class tessary 2>/dev/null); do
+    if xwininfo -id "$id" | grep -q "Width: $1\$" && xwininfo -id "$id" | grep -q "Height: $2\$"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+wait_dialog() {  # width height; sets $dialog
+  wait_for 20 dialog_window "$1" "$2"
+  dialog=$(dialog_window "$1" "$2")
+  settle "$dialog"
+}
+
+# Clicks at a point of a window's client area, then takes the pointer out of the way, where it
+# lights nothing and moves no frame.
+click_in() {  # window x y
+  local x y
+  IFS=, read -r x y _ < <(client_rect "$1")
+  xdotool mousemove "$((x + $2))" "$((y + $3))"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.1
+  xdotool mousemove 1270 790
+}
+
+# The toolbar buttons, counted from the left (start, pause, high score) and from the right
+# (exit, rules, info, options).
+toolbar_left() { click_in "$main" $((4 + 52 * $1 + 25)) 29; }
+toolbar_right() {
+  local x y r b
+  IFS=, read -r x y r b < <(client_rect "$main")
+  click_in "$main" $((r - x - 52 * ($1 + 1) + 25)) 29
+}
+
+wait_game_end() { wait_for 30 sh -c "! kill -0 $game_pid"; }
+
+# Exit and yes, as a player quits.
+quit_game() {
+  toolbar_right 0
+  wait_dialog 319 158
+  click_in "$dialog" 285 125
+  wait_game_end
+}
+
+shot() {  # file: the screen as it is shown, from the server's framebuffer
+  convert "xwd:$work/fb/Xvfb_screen0" "$1"
+}
+
+finish() {
+  if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
