@@ -17,7 +17,10 @@ done
 work="$(mktemp -d "${TMPDIR:-/tmp}/tessary-desktop-XXXXXX")"
 config="$work/config"
 ini="$config/Bluvane/Tessary/V3.ini"
-mkdir -p "$config/Bluvane/Tessary" "$work/fb"
+mkdir -p "$config/Bluvane/Tessary" "$work/fb" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+shots=0
 background_pids=()
 game_pid=""
 failures=0
@@ -211,4 +214,55 @@ finish() {
     exit 1
   fi
   echo "all checks passed"
+}
+
+# The dialog on screen against the same dialog drawn offscreen from the same settings: where
+# the Parts put it, and its picture and texts.
+check_dialog() {  # name reference expected-left expected-top
+  local name=$1 reference=$2 x y share picture
+  IFS=, read -r x y _ < <(client_rect "$dialog")
+  check_equal "$name: place" "$3,$4" "$x,$y"
+  "$PROBE" ref "$reference" "$work/ref-$reference.png"
+  picture="$work/shot-$((shots += 1)).png"
+  shot "$picture"
+  share=$("$PROBE" compare "$picture" "$work/ref-$reference.png" "$x" "$y")
+  if awk -v s="$share" 'BEGIN{exit !(s >= 0.98)}'; then
+    echo "ok: $name: shows as drawn ($share of its pixels)"
+  else
+    fail "$name: only $share of its pixels show as drawn (see $picture)"
+    KEEP_DESKTOP_WORK=1
+  fi
+}
+
+# A part of the dialog on screen against the same part drawn offscreen, as strictly: for a
+# button's face, lit or not.
+check_part() {  # name reference-name x y w h (in the dialog)
+  local x y share picture part="$work/part.png"
+  IFS=, read -r x y _ < <(client_rect "$dialog")
+  convert "$work/ref-$2.png" -crop "$5x$6+$3+$4" +repage "$part"
+  picture="$work/shot-$((shots += 1)).png"
+  shot "$picture"
+  share=$("$PROBE" compare "$picture" "$part" "$((x + $3))" "$((y + $4))")
+  if awk -v s="$share" 'BEGIN{exit !(s >= 0.98)}'; then
+    echo "ok: $1 ($share)"
+  else
+    fail "$1: only $share of it shows as drawn (see $picture)"
+    KEEP_DESKTOP_WORK=1
+  fi
+}
+
+# Where the main window's frame and client area are now.
+main_geometry() {
+  IFS=, read -r ml mt mr mb < <(outer_rect "$main")
+  IFS=, read -r cl ct cr cb < <(client_rect "$main")
+}
+# Centred across the whole window, and on the client area measured up from the window's bottom.
+over_client_area() {  # width height
+  main_geometry
+  echo "$((ml + (mr - ml - $1) / 2)) $((mt + (mb - mt) - ((cb - ct) + $2) / 2))"
+}
+# Centred on the whole window, two pixels higher.
+centred_higher() {  # width height
+  main_geometry
+  echo "$((ml + (mr - ml - $1) / 2)) $((mt + (mb - mt - $2) / 2 - 2))"
 }
