@@ -8,7 +8,7 @@
 //   probe board SHOT CX CY CW CH    for the main window's client area at CX,CY of CW x CH with
 //                                   an 8 x 8 board: "match X Y" (the middle of the block that
 //                                   equals the target), "miss X Y" (one that does not), "bar N"
-//                                   (the lit length of the time bar)
+//                                   (the lit length of the time bar, and its whole length)
 //   probe number SHOT X Y LO HI     the whole number from LO to HI whose picture in the
 //                                   toolbar's white bold figures is at X,Y, or "none"
 #include "scores/chiffre.h"
@@ -152,7 +152,7 @@ int Board(const QImage& shot, int cx, int cy, int cw, int ch) {
   const int y = box.y() + (bar.Top + bar.Bottom) / 2;
   for (int x = bar.Left; x < bar.Right; ++x)
     if ((shot.pixel(box.x() + x, y) & 0xffffff) != 0) ++lit;
-  std::printf("bar %d\n", lit);
+  std::printf("bar %d %d\n", lit, bar.Width());
   return match ? 0 : 1;
 }
 
