@@ -1,7 +1,9 @@
 # Shared by the desktop tests: a private X server (Xvfb, screenshots from its framebuffer file),
 # a window manager, the real program with a private config folder, and the mouse and keys.
 # Sourced; needs TESSARY (the program) and PROBE (tests/desktop/probe.cpp) in the environment.
-set -euo pipefail
+set -Eeuo pipefail
+# Says where a command failed; the test ends there.
+trap 'echo "FAIL: line $LINENO of ${BASH_SOURCE[0]##*/}: $BASH_COMMAND" >&2' ERR
 
 : "${TESSARY:?the program to test}"
 : "${PROBE:?the probe program}"
@@ -82,9 +84,25 @@ root_children() { xwininfo -root -children | awk '/children[:.]/{print $1}'; }
 start_wm() {  # openbox | twm | none
   case "$1" in
     openbox)
-      openbox --sm-disable >"$work/wm.log" 2>&1 &
-      background_pids+=($!)
-      wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+      # On a busy machine the window manager has now and then failed to connect at its first
+      # try; it is given three.
+      local attempt pid end
+      for attempt in 1 2 3; do
+        openbox --sm-disable >"$work/wm.log" 2>&1 &
+        pid=$!
+        end=$((SECONDS + 15))
+        while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
+          if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+            background_pids+=("$pid")
+            return 0
+          fi
+          sleep 0.05
+        done
+        echo "openbox did not come up (try $attempt): $(cat "$work/wm.log")" >&2
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+      done
+      return 1
       ;;
     twm)
       # Windows are placed where they ask to be, never by hand.
@@ -138,20 +156,35 @@ outer_rect() {
     /Width:/{w=$2}/Height:/{h=$2}/Border width:/{b=$3}END{print x","y","x+w+2*b","y+h+2*b}'
 }
 
-# Waits until the window's frame has stopped moving (five equal looks in a row).
+# Waits until the window is shown and its frame has stopped moving (ten equal looks in a row).
 settle() {
   local last="" same=0 now end=$((SECONDS + 20))
-  while ((same < 5 && SECONDS < end)); do
-    now="$(outer_rect "$1"):$(client_rect "$1")"
-    if [[ "$now" == "$last" ]]; then same=$((same + 1)); else same=0; fi
+  while ((same < 10 && SECONDS < end)); do
+    now="$(outer_rect "$1"):$(client_rect "$1"):$(xwininfo -id "$1" | grep 'Map State')"
+    if [[ "$now" == "$last" && "$now" == *IsViewable ]]; then same=$((same + 1)); else same=0; fi
     last=$now
     sleep 0.05
   done
 }
 
+# Waits for a command to print something, and keeps what it printed in $found. (A window seen
+# once may be unmapped again for a moment while the window manager frames it.)
+wait_found() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  until found=$("$@" 2>/dev/null) && [[ -n "$found" ]]; do
+    if ((SECONDS >= end)); then
+      echo "timed out waiting for: $*" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
 wait_main_window() {
-  wait_for 30 main_window
-  main=$(main_window)
+  wait_found 30 main_window
+  main=$found
   settle "$main"
 }
 
@@ -168,8 +201,8 @@ dialog_window() {  # width height
 }
 
 wait_dialog() {  # width height; sets $dialog
-  wait_for 20 dialog_window "$1" "$2"
-  dialog=$(dialog_window "$1" "$2")
+  wait_found 20 dialog_window "$1" "$2"
+  dialog=$found
   settle "$dialog"
 }
 
