@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kTickMs = 10;
 constexpr int kTickLogWindowMs = 10000;
+constexpr int kFrameWatchMs = 20;
+constexpr int kFrameWatchLimitMs = 3000;
 constexpr int kOuterMinimumWidth = 640;
 constexpr int kOuterMinimumHeight = 480;
 constexpr int kButtonTop = 4;
@@ -116,6 +118,7 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
 
   music_ = std::make_unique<Music>(programFolder_);
   music_->MusicOn = musicOn;
+  music_->MusicChosen = musicOn;
   music_->FindMusic();
 
   // The generator is seeded here, once for the whole run.
@@ -350,16 +353,39 @@ void Tmainform::FormShow() {
   }
 }
 
+void Tmainform::setVisible(bool visible) {
+  // The stored place is given before the window is made, so the window manager frames it there.
+  if (visible && firstShowPending_ && !isVisible()) placement_->Restore(*this);
+  QWidget::setVisible(visible);
+}
+
 void Tmainform::showEvent(QShowEvent* event) {
-  // The stored place first, then the show handler, all before the window is on the screen.
-  if (firstShowPending_) placement_->Restore(*this);
+  // The show handler runs before the window is on the screen.
   FormShow();
   QWidget::showEvent(event);
+  WatchForFrame();
+}
+
+void Tmainform::WatchForFrame() {
+  // The frame comes from the window manager some time after the window is mapped, and not
+  // every window manager tells it with an event that reaches the window: so look for a while.
+  // Without a window manager it never comes, and the window is already right.
+  if (!placement_->AdjustForFrame(*this) || frameWatch_ != nullptr) return;
+  frameWatch_ = new QTimer(this);
+  frameWatch_->setInterval(kFrameWatchMs);
+  frameWatchClock_.start();
+  connect(frameWatch_, &QTimer::timeout, this, [this] {
+    if (placement_->AdjustForFrame(*this) && frameWatchClock_.elapsed() < kFrameWatchLimitMs)
+      return;
+    frameWatch_->stop();
+  });
+  frameWatch_->start();
 }
 
 void Tmainform::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   KeepOuterMinimum();
+  placement_->AdjustForFrame(*this);
   PlaceSurfaces();
   Resize();
 }
@@ -369,7 +395,6 @@ void Tmainform::moveEvent(QMoveEvent* event) {
   KeepOuterMinimum();
   placement_->AdjustForFrame(*this);
 }
-
 
 void Tmainform::closeEvent(QCloseEvent* event) {
   if (closed_ || !game_->CloseQuery()) {
@@ -392,7 +417,7 @@ void Tmainform::Leave() {
   timer_->stop();
   SettingsStore::Batch settings(store_);
   store_.WriteBool(kCommonSection, "sound", sound_->SoundOn);
-  store_.WriteBool(kCommonSection, "music", music_->MusicOn);
+  store_.WriteBool(kCommonSection, "music", music_->MusicChosen);
   store_.WriteInteger(kCommonSection, "tongue", tongue_);
   store_.WriteInteger(kCommonSection, "backmode", backMode_);
   // From here nothing renders tiles any more; a late paint only copies the canvas out.

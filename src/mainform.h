@@ -67,6 +67,8 @@ class Tmainform : public QWidget, public GameHost {
   void ApplyLanguage();
   // The show handler: its steps run at the first showing only.
   void FormShow();
+  // The first showing restores the stored placement before the window is made.
+  void setVisible(bool visible) override;
   // The desktop session is ending: asks as for any close when the session allows it, and
   // answers whether the program may end. On yes the settings are written as at a close.
   bool SessionEnding(bool mayAsk);
@@ -126,6 +128,8 @@ class Tmainform : public QWidget, public GameHost {
   void PlaceSurfaces();
   void PlaceRightButtons();
   void KeepOuterMinimum();
+  // Lets the placement finish once the window manager's frame is known.
+  void WatchForFrame();
   // Hands the present pictures and choices to the two surfaces before they paint.
   void SyncSurfaces();
   // The close handler: runs once the close request was answered yes.
@@ -152,6 +156,8 @@ class Tmainform : public QWidget, public GameHost {
   int backMode_ = 0;
   bool firstShowPending_ = true;
   bool closed_ = false;
+  QTimer* frameWatch_ = nullptr;
+  QElapsedTimer frameWatchClock_;
 
   // Only when TESSARY_TICK_LOG is set: how many ticks the clock really delivers.
   bool logTicks_ = false;

@@ -1,5 +1,11 @@
 #include "tilesvg.h"
 
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,9 +34,9 @@ constexpr Shade kShades[] = {
     {'m', "#ffc4f0", "#f034c4", "#660852"}, {'w', "#ffffff", "#d4d6e0", "#6a6c7a"},
 };
 
-std::string Num(double v) {
+std::string Num(double v, int decimals = 2) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", v);
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
   std::string s = buffer;
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
@@ -712,7 +718,7 @@ void DrawTile(int k, Tile& t) {
       t.Path("M50 66L74 84H26Z", Mid(kCyan));
       break;
     case 95:  // an endless loop
-      t.Stroke("M50 50C38 30 8 28 8 50C8 72 38 70 50 50C62 30 92 28 92 50C92 72 62 70 50 50Z",
+      t.Stroke("M50 50C38 27 8 25 8 50C8 75 38 73 50 50C62 27 92 25 92 50C92 75 62 73 50 50Z",
                Mid(kMagenta), 12);
       break;
     case 96:  // an eye
@@ -758,6 +764,99 @@ std::string Defs() {
   return s + "</defs>\n";
 }
 
+// Where a tile's figure sits in its square. The game copies each tile from a sheet of side
+// 10 (cell - 2) + 2 in squares of cell - 2 pixels, so the square copied for column c starts
+// 0.2 c pixels before the picture's own tile c, taking in the right end of tile c - 1. The
+// cursor frame's 2-pixel pen is drawn over the first pixel row and column of what was copied,
+// and hidden again in black: that row and column must be black in every tile. So a figure keeps
+// a margin of one pixel and a little more on the left of column 0, less further right, and a
+// margin that grows to 1.8 pixels on the right of column 8 (none is needed right of column 9);
+// rows alike. Measured at the smallest cell the game draws: the largest board (20 x 20) in the
+// smallest window (640 x 480) has cells of 18 pixels; larger cells only widen the margins.
+struct Span {
+  double low;
+  double high;
+};
+
+Span FreeSpan(int column) {
+  constexpr int kSmallestCell = 18;
+  constexpr double kSlackPixels = 0.3;  // antialiased edges reach a little further
+  constexpr double kUnitsPerPixel = 1000.0 / (10 * (kSmallestCell - 2) + 2);
+  // In the picture itself, too, every figure keeps clear of its neighbours.
+  constexpr double kLeastMargin = 2;
+  const double low = std::max(kLeastMargin, (1 - 0.2 * column + kSlackPixels) * kUnitsPerPixel);
+  const double high =
+      100 - std::max(kLeastMargin,
+                     column == 9 ? 0 : (0.2 * (column + 1) + kSlackPixels) * kUnitsPerPixel);
+  return {low, high};
+}
+
+// The part of a tile's square its figure covers, in the tile's units: the figure drawn alone
+// (defs included) and measured at eight pixels a unit.
+struct Extent {
+  double left;
+  double top;
+  double right;
+  double bottom;
+};
+
+Extent Measure(const std::string& defs, const std::string& figure) {
+  constexpr int kPixelsPerUnit = 8;
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
+      "viewBox=\"0 0 100 100\">" +
+      defs + figure + "</svg>";
+  QSvgRenderer renderer(QByteArray::fromStdString(svg));
+  QImage image(100 * kPixelsPerUnit, 100 * kPixelsPerUnit, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    renderer.render(&painter);
+  }
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {50, 50, 50, 50};
+  return {static_cast<double>(left) / kPixelsPerUnit, static_cast<double>(top) / kPixelsPerUnit,
+          static_cast<double>(right + 1) / kPixelsPerUnit,
+          static_cast<double>(bottom + 1) / kPixelsPerUnit};
+}
+
+// Figures that already keep their margins stay as drawn; the others shrink about their middle
+// as little as they must and move the least into their free span.
+std::string Placement(int k, const Extent& extent) {
+  const Span across = FreeSpan(k % 10);
+  const Span down = FreeSpan(k / 10);
+  double scale = std::min({1.0, (across.high - across.low) / (extent.right - extent.left),
+                           (down.high - down.low) / (extent.bottom - extent.top)});
+  scale = std::floor(scale * 1000) / 1000;
+  auto shift = [scale](double low, double high, const Span& span) {
+    const double middle = (low + high) / 2;
+    const double from = middle + scale * (low - middle);
+    const double to = middle + scale * (high - middle);
+    double move = 0;
+    if (from < span.low) move = span.low - from;
+    if (to > span.high) move = span.high - to;
+    // Rounded up into the span, as it is written.
+    const double offset = middle * (1 - scale) + move;
+    return move >= 0 ? std::ceil(offset * 100) / 100 : std::floor(offset * 100) / 100;
+  };
+  const double x = shift(extent.left, extent.right, across);
+  const double y = shift(extent.top, extent.bottom, down);
+  std::string transform =
+      "translate(" + Num(100 * (k % 10) + x) + " " + Num(100 * (k / 10) + y) + ")";
+  if (scale < 1) transform += " scale(" + Num(scale, 3) + ")";
+  return transform;
+}
+
 }  // namespace
 
 std::string TileSheetSvg() {
@@ -766,12 +865,12 @@ std::string TileSheetSvg() {
       "width=\"1000\" height=\"1000\" viewBox=\"0 0 1000 1000\">\n";
   s += Defs();
   s += "<rect width=\"1000\" height=\"1000\" fill=\"#000\"/>\n";
+  const std::string defs = Defs();
   for (int k = 0; k < 100; ++k) {
     Tile tile;
     DrawTile(k, tile);
-    // Figures live in 0..100 of their own tile; the margin keeps neighbours apart on the board.
-    s += "<g transform=\"translate(" + std::to_string(100 * (k % 10)) + " " +
-         std::to_string(100 * (k / 10)) + ")\">" + tile.text + "</g>\n";
+    // Figures are drawn in 0..100 of their own tile and set into it with a black margin.
+    s += "<g transform=\"" + Placement(k, Measure(defs, tile.text)) + "\">" + tile.text + "</g>\n";
   }
   return s + "</svg>\n";
 }

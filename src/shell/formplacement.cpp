@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -20,12 +21,29 @@ QRect ToQRect(const PlacementRect& rect) {
   return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
 }
 
-// Frame thickness around the client area; zero until a window manager has framed the window.
+// Frame thickness around the client area; zero until a window manager has framed the window,
+// and always zero without one.
 QMargins FrameMargins(const QWidget& window) {
   const QRect outer = window.frameGeometry();
   const QRect inner = window.geometry();
   return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+bool NormalState(const QWidget& window) {
+  return !(window.windowState() &
+           (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// A position given to a window that is not made yet is the position of its frame's corner: the
+// window manager then frames the window there, whatever the frame's size.
+void MoveFrameTo(QWidget& window, QPoint corner) {
+  QWindow* handle = window.windowHandle();
+  if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created)) {
+    handle->setFramePosition(corner);
+  } else {
+    window.move(corner);
+  }
 }
 }  // namespace
 
@@ -43,35 +61,51 @@ PlacementRect FormPlacement::PrimaryScreenRect() {
   return FromQRect(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
 }
 
-void FormPlacement::Restore(QWidget& window) {
-  const std::string text = store_.ReadString(kCommonSection, kPlacementKey, "");
-  const QMargins frame = FrameMargins(window);
+QRect FormPlacement::Target(const QWidget& window, const QMargins& frame) const {
   const QSize designedOuter = designedClientSize_.grownBy(frame);
-  const bool normalState =
-      !(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
   // The minimum counts the window's frame. Where the window system draws none (no window
   // manager), the designed client area is accepted as it is, as the window's own minimum does.
   const QSize minimum(std::min(kMinimumWindowWidth, designedOuter.width()),
                       std::min(kMinimumWindowHeight, designedOuter.height()));
-  restoredOuter_ = ToQRect(RestoredPlacement(text, DesktopRect(), PrimaryScreenRect(),
-                                             designedOuter.width(), designedOuter.height(),
-                                             normalState, minimum.width(), minimum.height()));
-  adjusted_ = false;
-  // Before the first showing the frame is usually unknown (zero); AdjustForFrame corrects it.
-  window.setGeometry(restoredOuter_.marginsRemoved(frame));
+  return ToQRect(RestoredPlacement(storedText_, DesktopRect(), PrimaryScreenRect(),
+                                   designedOuter.width(), designedOuter.height(),
+                                   NormalState(window), minimum.width(), minimum.height()));
 }
 
-void FormPlacement::AdjustForFrame(QWidget& window) {
-  if (adjusted_ || restoredOuter_.isNull()) return;
+void FormPlacement::Restore(QWidget& window) {
+  storedText_ = store_.ReadString(kCommonSection, kPlacementKey, "");
   const QMargins frame = FrameMargins(window);
-  if (frame.isNull()) return;
-  adjusted_ = true;
-  if (window.windowState() != Qt::WindowNoState) return;
-  window.setGeometry(restoredOuter_.marginsRemoved(frame));
+  if (!frame.isNull() && NormalState(window)) normalFrame_ = frame;
+  const QRect outer = Target(window, frame);
+  waitingForFrame_ = frame.isNull();
+  if (!waitingForFrame_) {
+    window.setGeometry(outer.marginsRemoved(frame));
+    return;
+  }
+  // Until the frame is known the window takes the whole outer size; AdjustForFrame takes the
+  // frame off again.
+  window.resize(outer.size());
+  MoveFrameTo(window, outer.topLeft());
 }
 
-QRect FormPlacement::OuterNormalRect(const QWidget& window) {
-  return window.normalGeometry().marginsAdded(FrameMargins(window));
+bool FormPlacement::AdjustForFrame(QWidget& window) {
+  const QMargins frame = FrameMargins(window);
+  if (!frame.isNull() && NormalState(window)) normalFrame_ = frame;
+  if (!waitingForFrame_) return false;
+  if (frame.isNull()) return true;
+  waitingForFrame_ = false;
+  // A window the player has maximised meanwhile keeps its state; its normal rectangle is
+  // whatever the window system remembered.
+  if (!NormalState(window)) return false;
+  window.setGeometry(Target(window, frame).marginsRemoved(frame));
+  return false;
+}
+
+QRect FormPlacement::OuterNormalRect(const QWidget& window) const {
+  QMargins frame = FrameMargins(window);
+  // A maximised window may wear a thinner frame, or none, than in its normal state.
+  if (!NormalState(window) || frame.isNull()) frame = normalFrame_;
+  return window.normalGeometry().marginsAdded(frame);
 }
 
 void FormPlacement::Save(const QWidget& window) {

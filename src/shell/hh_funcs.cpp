@@ -19,6 +19,9 @@
 
 namespace {
 
+// The program's version as its caption and info page give it.
+constexpr char kProgramVersion[] = "V3.1";
+
 HelpKitState state;
 
 QString WithSlash(QString folder) {
@@ -63,8 +66,11 @@ void AppendToLog(const QString& text) {
 }
 
 void WriteHeader(const HelpKitOptions& options) {
-  const QString programPath =
-      options.Arguments.isEmpty() ? options.ProgramFolder : options.Arguments.first();
+  // The command line may name the program relative to a folder the log does not know.
+  QString programPath = options.ProgramFile;
+  if (programPath.isEmpty() && !options.Arguments.isEmpty())
+    programPath = QFileInfo(options.Arguments.first()).absoluteFilePath();
+  if (programPath.isEmpty()) programPath = options.ProgramFolder;
   QStringList lines;
   lines << "Help debug log"
         << "Log file:        " + QDir::toNativeSeparators(state.LogFile)
@@ -72,7 +78,7 @@ void WriteHeader(const HelpKitOptions& options) {
         << "System:          " + QSysInfo::prettyProductName() + " (" + QSysInfo::kernelType() +
                " " + QSysInfo::kernelVersion() + ", " + QSysInfo::currentCpuArchitecture() + ")"
         << "Locale:          " + QLocale::system().name()
-        << "Program:         " + programPath + " " + QCoreApplication::applicationVersion()
+        << "Program:         " + QDir::toNativeSeparators(programPath) + " " + kProgramVersion
         << "Arguments:       " + options.Arguments.mid(1).join(' ')
         << "Help engine:     Qt Help " + state.EngineVersion +
                (state.HelpInstalled ? "" : " (not usable: no " + options.DatabaseDriver + ")")
@@ -113,6 +119,7 @@ void HelpKitStart() {
   HelpKitOptions options;
   options.ProgramFolder = WithSlash(QCoreApplication::applicationDirPath());
   options.Arguments = QCoreApplication::arguments();
+  options.ProgramFile = QCoreApplication::applicationFilePath();
   HelpKitStart(options);
 }
 

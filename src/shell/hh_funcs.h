@@ -10,6 +10,8 @@
 struct HelpKitOptions {
   QString ProgramFolder;  // ends with '/'
   QStringList Arguments;  // the whole command line, program name first
+  // The program file's absolute path; empty takes the first argument, made absolute.
+  QString ProgramFile = QString();
   // The database driver the help engine reads its compiled files through.
   QString DatabaseDriver = QStringLiteral("QSQLITE");
 };

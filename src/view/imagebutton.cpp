@@ -1,6 +1,7 @@
 #include "view/imagebutton.h"
 
 #include <QEnterEvent>
+#include <QHideEvent>
 #include <QPainter>
 
 namespace {
@@ -54,4 +55,12 @@ void ImageButton::changeEvent(QEvent* event) {
   // A button disabled under the pointer must not come back lit when enabled elsewhere.
   if (event->type() == QEvent::EnabledChange && !isEnabled()) pointerOver_ = false;
   QAbstractButton::changeEvent(event);
+}
+
+void ImageButton::hideEvent(QHideEvent* event) {
+  // Hidden under the pointer (its dialog closed by a click on it), the button hears of no leave;
+  // it comes back unlit, and lights again only when the pointer enters it.
+  pointerOver_ = false;
+  update();
+  QAbstractButton::hideEvent(event);
 }

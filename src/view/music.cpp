@@ -72,11 +72,13 @@ void Music::KeepMusicPlaying() {
 void Music::StopMusic() {
   Close();
   MusicOn = false;
+  MusicChosen = false;
 }
 
 void Music::StartNextMusic() {
   Close();
   MusicOn = false;
+  MusicChosen = true;
   // Try every entry at most once, from the one after the present entry round to the present one.
   QSet<QString> tried;
   while (search_.Next() || search_.First()) {

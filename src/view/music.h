@@ -30,6 +30,9 @@ class Music {
   QString CurrentName() const;
 
   bool MusicOn = true;
+  // The player's own choice, what is stored: a piece that fails to play turns MusicOn off for
+  // this run only, while the options' switch changes both.
+  bool MusicChosen = true;
   bool MusicFound = false;
 
   // The player's own states: a file is loaded, and it is sounding.

@@ -1,0 +1,246 @@
+// The eyes of the desktop tests: reads screenshots of the real program taken from the X
+// server's framebuffer, and draws what a dialog must look like, offscreen, from the same
+// settings file the program uses.
+//
+//   probe ref DIALOG OUT.png        draws DIALOG: yesno:ID, highscore_list,
+//                                   highscore_entry:SCORE, tongue, options, info
+//   probe compare SHOT REF X Y      share of REF's pixels found at X,Y of SHOT (0..1)
+//   probe board SHOT CX CY CW CH    for the main window's client area at CX,CY of CW x CH with
+//                                   an 8 x 8 board: "match X Y" (the middle of the block that
+//                                   equals the target), "miss X Y" (one that does not), "bar N"
+//                                   (the lit length of the time bar, and its whole length)
+//   probe number SHOT X Y LO HI     the whole number from LO to HI whose picture in the
+//                                   toolbar's white bold figures is at X,Y, or "none"
+#include "scores/chiffre.h"
+#include "scores/highscoredlg.h"
+#include "scores/yesno.h"
+#include "shell/infodlg.h"
+#include "shell/inisettingsstore.h"
+#include "shell/options.h"
+#include "shell/tongdlg.h"
+#include "view/layout.h"
+#include "view/music.h"
+#include "view/sound.h"
+#include "view/toolbox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+int Fail(const char* message) {
+  std::fprintf(stderr, "probe: %s\n", message);
+  return 2;
+}
+
+// Shows a modal dialog just long enough to draw it.
+template <typename Dialog, typename Show>
+QImage GrabModal(Dialog& dialog, Show show) {
+  QImage picture;
+  QTimer::singleShot(0, &dialog, [&] {
+    picture = dialog.grab().toImage();
+    dialog.reject();
+  });
+  show();
+  return picture;
+}
+
+QImage Reference(const QString& name) {
+  IniSettingsStore store;
+  const int tongue = store.ReadInteger(kCommonSection, "tongue", -1);
+  const auto tongueOf = [tongue] { return tongue; };
+  if (name.startsWith("yesno:")) {
+    TYesNoDlg dialog(nullptr, tongueOf);
+    return GrabModal(dialog, [&] { dialog.Execute(name.mid(6).toInt()); });
+  }
+  if (name.startsWith("highscore_")) {
+    TChiffre chiffre("", 0);
+    THighscoreDlg dialog(nullptr, store, chiffre, tongueOf);
+    const bool showOnly = name == "highscore_list";
+    const int score = showOnly ? 0 : name.section(':', 1).toInt();
+    return GrabModal(dialog, [&] { dialog.ShowModal(score, showOnly); });
+  }
+  if (name == "tongue") {
+    TTongueDlg dialog([](int) {});
+    return GrabModal(dialog, [&] { dialog.exec(); });
+  }
+  if (name == "info") {
+    TInfoDlg dialog(nullptr, tongueOf);
+    return GrabModal(dialog, [&] { dialog.ShowModal(); });
+  }
+  if (name == "options") {
+    Sound sound;
+    sound.SoundOn = store.ReadBool(kCommonSection, "sound", true);
+    Music music(QApplication::applicationDirPath() + QLatin1Char('/'));
+    music.MusicOn = store.ReadBool(kCommonSection, "music", true);
+    music.FindMusic();
+    const int backMode = store.ReadInteger(kCommonSection, "backmode", 0);
+    TOptionDlg dialog(nullptr,
+                      {tongueOf, [](int) {}, [backMode] { return backMode; }, [](int) {},
+                       [] {}, [] {}},
+                      sound, music);
+    return GrabModal(dialog, [&] { dialog.ShowModal(); });
+  }
+  return QImage();
+}
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+         std::abs(qGreen(a) - qGreen(b)) <= tolerance && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+double Compare(const QImage& shot, const QImage& reference, int x, int y) {
+  long long same = 0;
+  for (int j = 0; j < reference.height(); ++j) {
+    for (int i = 0; i < reference.width(); ++i) {
+      if (!shot.valid(x + i, y + j)) continue;
+      if (Near(shot.pixel(x + i, y + j), reference.pixel(i, j), 24)) ++same;
+    }
+  }
+  return static_cast<double>(same) / (reference.width() * reference.height());
+}
+
+// The inside of a cell, clear of the rows and columns the cursor frame covers.
+QImage CellInside(const QImage& shot, const GameState& state, QPoint box, int col, int row) {
+  const PixelPoint at = CellOrigin(state, col, row);
+  return shot.copy(box.x() + at.X + 2, box.y() + at.Y + 2, state.CellSize - 6,
+                   state.CellSize - 6);
+}
+
+bool SameCell(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (!Near(a.pixel(x, y), b.pixel(x, y), 8)) return false;
+  return true;
+}
+
+int Board(const QImage& shot, int cx, int cy, int cw, int ch) {
+  GameState state;
+  state.BoardWidth = 8;
+  state.BoardHeight = 8;
+  const QPoint box(cx, cy + ToolBox::kHeight);
+  ComputeLayout(state, cw, ch - ToolBox::kHeight);
+  if (state.CellSize < 8) return Fail("cells too small to read");
+  const int targetCol = state.BoardWidth + 2;
+  std::optional<QPoint> match;
+  std::optional<QPoint> miss;
+  for (int col = 1; col + 1 < state.BoardWidth; ++col) {
+    for (int row = 1; row + 1 < state.BoardHeight; ++row) {
+      bool same = true;
+      for (int d = 0; d < 9 && same; ++d) {
+        const int dx = d % 3 - 1;
+        const int dy = d / 3 - 1;
+        same = SameCell(CellInside(shot, state, box, col + dx, row + dy),
+                        CellInside(shot, state, box, targetCol + dx, 1 + dy));
+      }
+      const PixelPoint at = CellOrigin(state, col, row);
+      const QPoint centre(box.x() + at.X + state.CellSize / 2, box.y() + at.Y + state.CellSize / 2);
+      if (same && !match) match = centre;
+      if (!same && !miss) miss = centre;
+    }
+  }
+  if (match) std::printf("match %d %d\n", match->x(), match->y());
+  if (miss) std::printf("miss %d %d\n", miss->x(), miss->y());
+  const PixelRect bar = TimeBarAreaRect(state);
+  int lit = 0;
+  const int y = box.y() + (bar.Top + bar.Bottom) / 2;
+  for (int x = bar.Left; x < bar.Right; ++x)
+    if ((shot.pixel(box.x() + x, y) & 0xffffff) != 0) ++lit;
+  std::printf("bar %d %d\n", lit, bar.Width());
+  return match ? 0 : 1;
+}
+
+// The bright pixels of a picture, as the white figures on the toolbar show them.
+QImage Figures(const QImage& picture) {
+  QImage mask(picture.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb p = picture.pixel(x, y);
+      const bool bright = qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+      mask.setPixel(x, y, bright ? 255 : 0);
+    }
+  }
+  return mask;
+}
+
+double Overlap(const QImage& a, const QImage& b) {
+  long long both = 0;
+  long long either = 0;
+  for (int y = 0; y < std::max(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::max(a.width(), b.width()); ++x) {
+      const bool inA = a.valid(x, y) && qGray(a.pixel(x, y)) > 0;
+      const bool inB = b.valid(x, y) && qGray(b.pixel(x, y)) > 0;
+      both += inA && inB;
+      either += inA || inB;
+    }
+  }
+  return either == 0 ? 0 : static_cast<double>(both) / either;
+}
+
+int Number(const QImage& shot, int x, int y, int low, int high) {
+  QLabel label;
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(24);
+  font.setBold(true);
+  label.setFont(font);
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Window, Qt::black);
+  label.setPalette(palette);
+  label.setAutoFillBackground(true);
+  std::optional<int> best;
+  double bestOverlap = 0.8;
+  for (int n = low; n <= high; ++n) {
+    label.setText(QString::number(n));
+    label.adjustSize();
+    const QImage drawn = Figures(label.grab().toImage());
+    const QImage seen = Figures(shot.copy(x, y, drawn.width() + 30, drawn.height()));
+    const double overlap = Overlap(drawn, seen);
+    if (overlap > bestOverlap) {
+      bestOverlap = overlap;
+      best = n;
+    }
+  }
+  if (!best) {
+    std::printf("none\n");
+    return 1;
+  }
+  std::printf("%d\n", *best);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 2) return Fail("no command");
+  const QString command = args[1];
+  auto number = [&args](int i) { return args.value(i).toInt(); };
+  if (command == "ref" && args.size() == 4) {
+    const QImage picture = Reference(args[2]);
+    if (picture.isNull() || !picture.save(args[3])) return Fail("cannot draw that dialog");
+    return 0;
+  }
+  const QImage shot = QImage(args.value(2)).convertToFormat(QImage::Format_RGB32);
+  if (shot.isNull()) return Fail("cannot read the screenshot");
+  if (command == "compare" && args.size() == 6) {
+    const QImage reference = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
+    if (reference.isNull()) return Fail("cannot read the reference");
+    std::printf("%.4f\n", Compare(shot, reference, number(4), number(5)));
+    return 0;
+  }
+  if (command == "board" && args.size() == 7)
+    return Board(shot, number(3), number(4), number(5), number(6));
+  if (command == "number" && args.size() == 7)
+    return Number(shot, number(3), number(4), number(5), number(6));
+  return Fail("unknown command or wrong arguments");
+}
