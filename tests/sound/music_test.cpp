@@ -238,9 +238,13 @@ TEST(MusicWithoutDeviceTest, EverythingStaysQuiet) {
   NoAudioDevice noDevice;
   Sound sound;
   Music music(folder.Path());
+  // The device is first needed when the music starts: the file is found at start-up, and the
+  // first try to play it finds no device and switches the music off.
   music.FindMusic();
-  EXPECT_FALSE(music.MusicFound);
+  EXPECT_TRUE(music.MusicFound);
   music.KeepMusicPlaying();
+  EXPECT_FALSE(music.MusicOn);
+  EXPECT_FALSE(music.IsOpen()) << "the clock must not go on trying a player without a device";
   music.StartNextMusic();
   EXPECT_FALSE(music.MusicOn);
   EXPECT_FALSE(music.IsPlaying());
