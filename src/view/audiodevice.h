@@ -47,8 +47,10 @@ class AudioDevice {
   static void SetMusic(MusicSource* source);
 
   // Requested mixing buffer: small, so an effect starts within a few milliseconds.
-  static constexpr int kBufferFrames = 512;
-  static constexpr int kFrequency = 44100;
+  static constexpr int kBufferFrames = 256;
+  // The effects were recorded at 22 kHz and below, and the music's instruments hold little
+  // above 11 kHz: at this rate nothing is lost, and the synthesizer does half the work.
+  static constexpr int kFrequency = 22050;
   // Every effect peaks at -2 dBFS, whatever level its wave was stored at.
   static constexpr float kEffectPeak = 0.7943f;
   // The mix never goes above -0.6 dBFS.

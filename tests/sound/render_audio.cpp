@@ -8,6 +8,7 @@
 //   render_audio <out.wav> play <folder/> <seconds>  the piece with the effects of a busy game
 //                                                    over it: picks right and wrong, levels,
 //                                                    growing boards, a game's end
+#include "view/audiodevice.h"
 #include "view/music.h"
 #include "view/sound.h"
 
@@ -93,8 +94,9 @@ int main(int argc, char** argv) {
   Put(out, 16, 4);
   Put(out, 1, 2);
   Put(out, 2, 2);
-  Put(out, 44100, 4);
-  Put(out, 44100 * 4, 4);
+  const auto rate = static_cast<std::uint32_t>(AudioDevice::Frequency());
+  Put(out, rate, 4);
+  Put(out, rate * 4, 4);
   Put(out, 4, 2);
   Put(out, 16, 2);
   out.write("data", 4);
