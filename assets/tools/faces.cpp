@@ -597,9 +597,9 @@ QImage Logo() {
       p.drawRoundedRect(cell, 2, 2);
     }
     // The logo lies on the dialog's left edge, whose bevel and border are 7 pixels wide: the
-    // lettering and its black rim keep clear of them, and as far from the right edge, where
-    // the inner panel begins. Narrowed rather than lowered, so it keeps its height.
-    constexpr double kMargin = 9;
+    // lettering and its black rim keep a few pixels clear of them, and as far from the right
+    // edge, where the inner panel begins. Narrowed rather than lowered, so it keeps its height.
+    constexpr double kMargin = 11;
     QPainterPath word = TextPath("Tessary", 30, true);
     QRectF box = word.boundingRect();
     QTransform fit;

@@ -65,3 +65,7 @@ target_link_libraries(render_audio PRIVATE tessary_sound)
 # Measures the start latency of an effect; run by hand.
 add_executable(measure_effect_latency tests/sound/measure_latency.cpp)
 target_link_libraries(measure_effect_latency PRIVATE tessary_sound)
+
+# What the music costs to synthesize, against the synthesizer's defaults: bench_music <folder>
+add_executable(bench_music bench/bench_music.cpp)
+target_link_libraries(bench_music PRIVATE tessary_sound benchmark::benchmark)

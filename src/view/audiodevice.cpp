@@ -56,9 +56,8 @@ void MixVoices(void* /*data*/, Uint8* stream, int length) {
   const std::int16_t* effect =
       voices.effect == nullptr ? nullptr : voices.effect + 2 * voices.effectAt;
   auto effectAt = [&](int i) {
-    return static_cast<std::size_t>(i / 2) < effectHere
-               ? effect[i] * (voices.effectGain / 32768.0f)
-               : 0.0f;
+    return static_cast<std::size_t>(i / 2) < effectHere ? effect[i] * (voices.effectGain / 32768.0f)
+                                                        : 0.0f;
   };
 
   // The most the music may have in this buffer for no sample of the sum to pass the ceiling.

@@ -8,6 +8,7 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -55,12 +56,13 @@ void SilenceSynthesizerLog() {
 // audio thread renders while it plays.
 class Music::Synthesizer : public MusicSource {
  public:
-  static std::unique_ptr<Synthesizer> Create(const QString& soundFont, const Synthesis& how) {
+  static std::unique_ptr<Synthesizer> Create(const QString& soundFont, const Synthesis& how,
+                                             int rate) {
     SilenceSynthesizerLog();
     std::unique_ptr<Synthesizer> made(new Synthesizer);
     made->settings_ = new_fluid_settings();
     if (made->settings_ == nullptr) return nullptr;
-    fluid_settings_setnum(made->settings_, "synth.sample-rate", AudioDevice::Frequency());
+    fluid_settings_setnum(made->settings_, "synth.sample-rate", rate);
     fluid_settings_setint(made->settings_, "synth.reverb.active", how.reverb ? 1 : 0);
     fluid_settings_setint(made->settings_, "synth.chorus.active", how.chorus ? 1 : 0);
     fluid_settings_setint(made->settings_, "synth.polyphony", how.polyphony);
@@ -83,8 +85,8 @@ class Music::Synthesizer : public MusicSource {
     if (settings_ != nullptr) delete_fluid_settings(settings_);
   }
 
-  // Plays the piece from its start.
-  bool Start(const QByteArray& piece) {
+  // Plays the piece from its start; `heard` hands it to the audio thread.
+  bool Start(const QByteArray& piece, bool heard = true) {
     Stop();
     player_ = new_fluid_player(synth_);
     if (player_ == nullptr) return false;
@@ -94,7 +96,7 @@ class Music::Synthesizer : public MusicSource {
       Stop();
       return false;
     }
-    AudioDevice::SetMusic(this);
+    if (heard) AudioDevice::SetMusic(this);
     return true;
   }
 
@@ -212,8 +214,24 @@ bool Music::Open() {
 bool Music::Play() {
   if (!open_ || !device_->Open()) return false;
   if (midi_ != nullptr && midi_->Failed()) return false;
-  if (midi_ == nullptr) midi_ = Synthesizer::Create(soundFont_, synthesis_);
+  if (midi_ == nullptr)
+    midi_ = Synthesizer::Create(soundFont_, synthesis_, AudioDevice::Frequency());
   return midi_ != nullptr && midi_->Start(piece_);
+}
+
+std::size_t Music::RenderOffline(const QByteArray& piece, const Synthesis& how, int rate,
+                                 std::size_t frames, float* stereo) {
+  if (!LooksLikeMidi(piece)) return 0;
+  const std::unique_ptr<Synthesizer> synth = Synthesizer::Create(kSoundFont, how, rate);
+  if (synth == nullptr || !synth->Start(piece, false)) return 0;
+  constexpr int kBlock = 256;
+  std::size_t done = 0;
+  while (done < frames) {
+    const int block = static_cast<int>(std::min<std::size_t>(kBlock, frames - done));
+    synth->Render(stereo + 2 * done, block);
+    done += static_cast<std::size_t>(block);
+  }
+  return done;
 }
 
 void Music::Close() {

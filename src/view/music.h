@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 class AudioDevice;
@@ -50,6 +51,11 @@ class Music {
 
   bool MusicOn = true;
   bool MusicFound = false;
+
+  // Renders the first `frames` stereo frames of a piece into `stereo` as the audio thread
+  // would, without a device; returns the frames rendered (0 when it cannot be played).
+  static std::size_t RenderOffline(const QByteArray& piece, const Synthesis& how, int rate,
+                                   std::size_t frames, float* stereo);
 
   // The player's own states: a file is loaded, and it is sounding.
   bool IsOpen() const;
