@@ -596,12 +596,16 @@ QImage Logo() {
       p.setBrush(ball);
       p.drawRoundedRect(cell, 2, 2);
     }
+    // The logo lies on the dialog's left edge, whose bevel and border are 7 pixels wide: the
+    // lettering and its black rim keep a few pixels clear of them, and as far from the right
+    // edge, where the inner panel begins. Narrowed rather than lowered, so it keeps its height.
+    constexpr double kMargin = 11;
     QPainterPath word = TextPath("Tessary", 30, true);
     QRectF box = word.boundingRect();
     QTransform fit;
-    double scale = 99.0 / box.width();
-    fit.translate(3, 42);
-    fit.scale(scale, std::min(scale, 31.0 / box.height()));
+    double scale = (105 - 2 * kMargin) / box.width();
+    fit.translate(kMargin, 42);
+    fit.scale(scale, std::min(99.0 / box.width(), 31.0 / box.height()));
     fit.translate(-box.left(), -box.top());
     word = fit.map(word);
     p.setPen(QPen(kInk, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

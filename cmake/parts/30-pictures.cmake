@@ -48,5 +48,9 @@ target_compile_definitions(pictures_test PRIVATE
   TESSARY_MAKE_PICTURES="$<TARGET_FILE:make_pictures>"
   TESSARY_PICTURES_DIR="${CMAKE_SOURCE_DIR}/assets/pictures")
 
+tessary_add_test(logo_test QT
+  SOURCES tests/pictures/logo_test.cpp
+  LIBS tessary_pictures)
+
 add_executable(bench_tilesheet bench/bench_tilesheet.cpp)
 target_link_libraries(bench_tilesheet PRIVATE tessary_pictures benchmark::benchmark)

@@ -10,13 +10,16 @@ add_executable(make_sounds assets/tools/make_sounds.cpp)
 add_executable(make_music assets/tools/make_music.cpp)
 target_link_libraries(make_music PRIVATE tessary_midiwriter)
 
+# The music is rendered by FluidSynth straight into the mixer's output, with settings of our own.
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+
 add_library(tessary_sound STATIC
   src/view/audiodevice.cpp
   src/view/sound.cpp
   src/view/music.cpp
   src/view/musicsearch.cpp)
 target_include_directories(tessary_sound PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_sound PUBLIC Qt6::Core PkgConfig::SDL2)
+target_link_libraries(tessary_sound PUBLIC Qt6::Core PkgConfig::SDL2 PRIVATE PkgConfig::FLUIDSYNTH)
 # The waves are embedded and played from memory.
 qt_add_resources(tessary_sound tessary_waves
   PREFIX /sounds
@@ -62,3 +65,7 @@ target_link_libraries(render_audio PRIVATE tessary_sound)
 # Measures the start latency of an effect; run by hand.
 add_executable(measure_effect_latency tests/sound/measure_latency.cpp)
 target_link_libraries(measure_effect_latency PRIVATE tessary_sound)
+
+# What the music costs to synthesize, against the synthesizer's defaults: bench_music <folder>
+add_executable(bench_music bench/bench_music.cpp)
+target_link_libraries(bench_music PRIVATE tessary_sound benchmark::benchmark)

@@ -3,30 +3,90 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
 namespace {
 
 int holders = 0;
+bool tried = false;
 bool open = false;
 int frequency = 0;
 int bufferFrames = 0;
 
-// The mixer prints nothing by itself, but FluidSynth writes its complaints about damaged music
-// files to stderr. The game keeps quiet about them (a bad file simply does not play), so its log
-// is turned off when FluidSynth is part of the process; looked up at run time because only the
-// mixer links it.
-void SilenceSynthesizerLog() {
-  using LogFunction = void (*)(int level, const char* message, void* data);
-  using SetLogFunction = LogFunction (*)(int level, LogFunction function, void* data);
-  void* handle = SDL_LoadObject("libfluidsynth.so.3");
-  if (handle == nullptr) return;
-  auto setLog =
-      reinterpret_cast<SetLogFunction>(SDL_LoadFunction(handle, "fluid_set_log_function"));
-  if (setLog != nullptr) {
-    constexpr int kLevels = 5;  // panic, error, warning, info, debug
-    for (int level = 0; level < kLevels; ++level) setLog(level, nullptr, nullptr);
+// What the audio thread mixes; the lock is held there for one buffer at a time and here only
+// to swap what is playing.
+struct Voices {
+  std::mutex lock;
+  const std::int16_t* effect = nullptr;
+  std::size_t effectFrames = 0;
+  std::size_t effectAt = 0;
+  float effectGain = 1;
+  MusicSource* music = nullptr;
+  // The music's present gain: below 1 while it gives way to an effect.
+  float musicGain = 1;
+  std::vector<float> musicBuffer;
+};
+
+Voices voices;
+
+// How fast the music comes back after giving way: about a fifth of a second.
+constexpr float kReturnSeconds = 0.2f;
+
+// Called by the mixer in the audio thread with a buffer of silence in the device's format
+// (signed 16-bit stereo).
+void MixVoices(void* /*data*/, Uint8* stream, int length) {
+  auto* out = reinterpret_cast<std::int16_t*>(stream);
+  const int frames = length / 4;
+  std::lock_guard<std::mutex> hold(voices.lock);
+  if (voices.effect == nullptr && voices.music == nullptr) return;
+  float* music = nullptr;
+  if (voices.music != nullptr) {
+    if (voices.musicBuffer.size() < static_cast<std::size_t>(2 * frames))
+      voices.musicBuffer.resize(2 * frames);
+    music = voices.musicBuffer.data();
+    std::fill(music, music + 2 * frames, 0.0f);
+    voices.music->Render(music, frames);
   }
-  // The library stays loaded by the mixer; our extra reference is dropped again.
-  SDL_UnloadObject(handle);
+  const std::size_t effectLeft =
+      voices.effect == nullptr ? 0 : voices.effectFrames - voices.effectAt;
+  const std::size_t effectHere = std::min<std::size_t>(effectLeft, frames);
+  const std::int16_t* effect =
+      voices.effect == nullptr ? nullptr : voices.effect + 2 * voices.effectAt;
+  auto effectAt = [&](int i) {
+    return static_cast<std::size_t>(i / 2) < effectHere ? effect[i] * (voices.effectGain / 32768.0f)
+                                                        : 0.0f;
+  };
+
+  // The most the music may have in this buffer for no sample of the sum to pass the ceiling.
+  float allowed = 1;
+  if (music != nullptr) {
+    for (int i = 0; i < 2 * frames; ++i) {
+      const float m = std::fabs(music[i]);
+      if (m == 0) continue;
+      const float room = std::max(0.0f, AudioDevice::kCeiling - std::fabs(effectAt(i)));
+      allowed = std::min(allowed, room / m);
+    }
+  }
+  float gain = std::min(voices.musicGain, allowed);
+  const float step = 1.0f / (kReturnSeconds * static_cast<float>(frequency));
+  for (int frame = 0; frame < frames; ++frame) {
+    for (int side = 0; side < 2; ++side) {
+      const int i = 2 * frame + side;
+      float sample = effectAt(i);
+      if (music != nullptr) sample += gain * music[i];
+      sample = std::clamp(sample, -1.0f, 1.0f);
+      out[i] = static_cast<std::int16_t>(std::lrint(sample * 32767.0f));
+    }
+    gain = std::min(allowed, gain + (1.0f - gain) * step);
+  }
+  voices.musicGain = music != nullptr ? gain : 1.0f;
+  if (voices.effect != nullptr) {
+    voices.effectAt += effectHere;
+    if (voices.effectAt >= voices.effectFrames) voices.effect = nullptr;
+  }
 }
 
 bool OpenDevice() {
@@ -34,35 +94,51 @@ bool OpenDevice() {
   // SDL would otherwise take those signals for itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // Only the rate may differ from what is asked: the mix is written as 16-bit stereo.
   if (Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, 2, AudioDevice::kBufferFrames,
                           nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  // One channel: a new effect replaces the one still playing.
-  Mix_AllocateChannels(1);
+  // The mixer's own channels stay unused: the one effect voice is mixed with the music here.
+  Mix_AllocateChannels(0);
   Uint16 format = 0;
   int channels = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   bufferFrames = AudioDevice::kBufferFrames;
-  SilenceSynthesizerLog();
+  {
+    std::lock_guard<std::mutex> hold(voices.lock);
+    voices.musicBuffer.assign(2 * 4096, 0.0f);
+  }
+  Mix_HookMusic(MixVoices, nullptr);
   return true;
 }
 
 }  // namespace
 
-AudioDevice::AudioDevice() {
-  if (holders++ == 0) open = OpenDevice();
-}
+AudioDevice::AudioDevice() { ++holders; }
 
 AudioDevice::~AudioDevice() {
-  if (--holders == 0 && open) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+  if (--holders > 0) return;
+  if (open) {
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open = false;
   }
+  std::lock_guard<std::mutex> hold(voices.lock);
+  voices.effect = nullptr;
+  voices.music = nullptr;
+  voices.musicGain = 1;
+  open = false;
+  tried = false;
+}
+
+bool AudioDevice::Open() {
+  if (!tried) {
+    tried = true;
+    open = OpenDevice();
+  }
+  return open;
 }
 
 bool AudioDevice::IsOpen() const { return open; }
@@ -70,3 +146,26 @@ bool AudioDevice::IsOpen() const { return open; }
 int AudioDevice::Frequency() { return frequency; }
 
 int AudioDevice::BufferFrames() { return bufferFrames; }
+
+void AudioDevice::PlayEffect(const std::int16_t* samples, std::size_t frames, float gain) {
+  std::lock_guard<std::mutex> hold(voices.lock);
+  voices.effect = frames == 0 ? nullptr : samples;
+  voices.effectFrames = frames;
+  voices.effectAt = 0;
+  voices.effectGain = gain;
+}
+
+void AudioDevice::StopEffect() {
+  std::lock_guard<std::mutex> hold(voices.lock);
+  voices.effect = nullptr;
+}
+
+bool AudioDevice::EffectPlaying() {
+  std::lock_guard<std::mutex> hold(voices.lock);
+  return voices.effect != nullptr;
+}
+
+void AudioDevice::SetMusic(MusicSource* source) {
+  std::lock_guard<std::mutex> hold(voices.lock);
+  voices.music = source;
+}

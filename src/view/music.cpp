@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <fluidsynth.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -39,14 +39,108 @@ bool LooksLikeMidi(const QByteArray& bytes) {
   return hasTrack && at == bytes.size();
 }
 
+// The synthesizer writes its complaints about damaged files to stderr. The game keeps quiet
+// about them (a bad file simply does not play).
+void SilenceSynthesizerLog() {
+  static const bool silenced = [] {
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+      fluid_set_log_function(level, nullptr, nullptr);
+    return true;
+  }();
+  (void)silenced;
+}
+
 }  // namespace
 
-Music::Music(QString programFolder, QString soundFont)
+// One synthesizer with the soundfont loaded, and the player of the present piece, which the
+// audio thread renders while it plays.
+class Music::Synthesizer : public MusicSource {
+ public:
+  static std::unique_ptr<Synthesizer> Create(const QString& soundFont, const Synthesis& how,
+                                             int rate) {
+    SilenceSynthesizerLog();
+    std::unique_ptr<Synthesizer> made(new Synthesizer);
+    made->settings_ = new_fluid_settings();
+    if (made->settings_ == nullptr) return nullptr;
+    fluid_settings_setnum(made->settings_, "synth.sample-rate", rate);
+    fluid_settings_setint(made->settings_, "synth.reverb.active", how.reverb ? 1 : 0);
+    fluid_settings_setint(made->settings_, "synth.chorus.active", how.chorus ? 1 : 0);
+    fluid_settings_setint(made->settings_, "synth.polyphony", how.polyphony);
+    fluid_settings_setnum(made->settings_, "synth.gain", how.gain);
+    // Only the instruments a piece uses are read from the soundfont, and nothing is locked
+    // into memory.
+    fluid_settings_setint(made->settings_, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(made->settings_, "synth.lock-memory", 0);
+    made->synth_ = new_fluid_synth(made->settings_);
+    if (made->synth_ == nullptr) return nullptr;
+    fluid_synth_set_interp_method(made->synth_, -1, how.interpolation);
+    if (fluid_synth_sfload(made->synth_, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+      return nullptr;
+    return made;
+  }
+
+  ~Synthesizer() override {
+    Stop();
+    if (synth_ != nullptr) delete_fluid_synth(synth_);
+    if (settings_ != nullptr) delete_fluid_settings(settings_);
+  }
+
+  // Plays the piece from its start; `heard` hands it to the audio thread.
+  bool Start(const QByteArray& piece, bool heard = true) {
+    Stop();
+    player_ = new_fluid_player(synth_);
+    if (player_ == nullptr) return false;
+    if (fluid_player_add_mem(player_, piece.constData(), static_cast<size_t>(piece.size())) !=
+            FLUID_OK ||
+        fluid_player_play(player_) != FLUID_OK) {
+      Stop();
+      return false;
+    }
+    if (heard) AudioDevice::SetMusic(this);
+    return true;
+  }
+
+  void Stop() {
+    AudioDevice::SetMusic(nullptr);
+    if (player_ != nullptr) {
+      delete_fluid_player(player_);
+      player_ = nullptr;
+    }
+    fluid_synth_system_reset(synth_);
+  }
+
+  bool Playing() const {
+    return player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+  }
+
+  // A piece the synthesizer could not read ends at once, without a single tick.
+  bool Failed() const {
+    return player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_DONE &&
+           fluid_player_get_total_ticks(player_) <= 0;
+  }
+
+  void Render(float* stereo, int frames) override {
+    fluid_synth_write_float(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+  }
+
+ private:
+  Synthesizer() = default;
+
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_player_t* player_ = nullptr;
+};
+
+Music::Music(QString programFolder, QString soundFont, Synthesis synthesis)
     : device_(std::make_unique<AudioDevice>()),
       search_(std::move(programFolder)),
-      soundFont_(std::move(soundFont)) {}
+      soundFont_(std::move(soundFont)),
+      synthesis_(synthesis) {}
 
-Music::~Music() { Close(); }
+Music::~Music() {
+  Close();
+  midi_.reset();
+}
 
 void Music::FindMusic() {
   MusicFound = false;
@@ -71,6 +165,8 @@ void Music::KeepMusicPlaying() {
 
 void Music::StopMusic() {
   Close();
+  // Switched off, the music holds no memory: the soundfont is loaded again when it comes back.
+  midi_.reset();
   MusicOn = false;
   MusicChosen = false;
 }
@@ -94,40 +190,54 @@ void Music::StartNextMusic() {
 
 QString Music::CurrentName() const { return search_.Name(); }
 
-bool Music::IsOpen() const { return midi_ != nullptr; }
+bool Music::IsOpen() const { return open_; }
 
-bool Music::IsPlaying() const { return IsOpen() && Mix_PlayingMusic() != 0; }
+bool Music::IsPlaying() const { return open_ && midi_ != nullptr && midi_->Playing(); }
 
 bool Music::Open() {
   Close();
-  if (!device_->IsOpen()) return false;
   const QFileInfo info(search_.Path());
   // Only plain files are read: a folder or a pipe named "*.mid" is no music.
   if (!info.isFile() || info.size() > kLargestPiece) return false;
   QFile file(search_.Path());
   if (!file.open(QIODevice::ReadOnly)) return false;
   piece_ = file.read(kLargestPiece + 1);
-  if (!LooksLikeMidi(piece_)) {
+  // Without its soundfont the synthesizer would play silence and call it music; that is no
+  // music found.
+  if (!LooksLikeMidi(piece_) || !QFileInfo(soundFont_).isFile() ||
+      !QFileInfo(soundFont_).isReadable()) {
     piece_.clear();
     return false;
   }
-  // Without its soundfont the synthesizer would play silence and call it music; that is no
-  // music found.
-  if (!QFileInfo(soundFont_).isFile() || !QFileInfo(soundFont_).isReadable()) return false;
-  Mix_SetSoundFonts(soundFont_.toLocal8Bit().constData());
-  SDL_RWops* source = SDL_RWFromConstMem(piece_.constData(), static_cast<int>(piece_.size()));
-  if (source != nullptr) midi_ = Mix_LoadMUSType_RW(source, MUS_MID, 1);
-  if (midi_ == nullptr) piece_.clear();
-  return midi_ != nullptr;
+  open_ = true;
+  return true;
 }
 
-bool Music::Play() { return IsOpen() && Mix_PlayMusic(midi_, 0) == 0; }
+bool Music::Play() {
+  if (!open_ || !device_->Open()) return false;
+  if (midi_ != nullptr && midi_->Failed()) return false;
+  if (midi_ == nullptr)
+    midi_ = Synthesizer::Create(soundFont_, synthesis_, AudioDevice::Frequency());
+  return midi_ != nullptr && midi_->Start(piece_);
+}
+
+std::size_t Music::RenderOffline(const QByteArray& piece, const Synthesis& how, int rate,
+                                 std::size_t frames, float* stereo) {
+  if (!LooksLikeMidi(piece)) return 0;
+  const std::unique_ptr<Synthesizer> synth = Synthesizer::Create(kSoundFont, how, rate);
+  if (synth == nullptr || !synth->Start(piece, false)) return 0;
+  constexpr int kBlock = 256;
+  std::size_t done = 0;
+  while (done < frames) {
+    const int block = static_cast<int>(std::min<std::size_t>(kBlock, frames - done));
+    synth->Render(stereo + 2 * done, block);
+    done += static_cast<std::size_t>(block);
+  }
+  return done;
+}
 
 void Music::Close() {
-  if (midi_ != nullptr) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(midi_);
-    midi_ = nullptr;
-  }
+  if (midi_ != nullptr) midi_->Stop();
+  open_ = false;
   piece_.clear();
 }

@@ -7,18 +7,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 namespace {
 
 // The effect list `waves`, in SoundId order.
 constexpr std::array<const char*, Sound::kSoundCount> kWaveFiles = {
     ":/sounds/correct.wav", ":/sounds/wrong.wav",    ":/sounds/gameover.wav",
     ":/sounds/level.wav",   ":/sounds/ringside.wav", ":/sounds/dealt.wav"};
-
-// The only channel there is: playing on it halts whatever it was playing.
-constexpr int kEffectChannel = 0;
-// The waves are stored near full scale; played at this level they stand a few decibels above
-// the music, clear cues that do not startle.
-constexpr int kEffectVolume = 40;
 
 Mix_Chunk* LoadWave(const char* path) {
   QFile file(path);
@@ -30,27 +28,50 @@ Mix_Chunk* LoadWave(const char* path) {
   return source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
 }
 
-}  // namespace
-
-Sound::Sound() : device_(std::make_unique<AudioDevice>()) {
-  if (!device_->IsOpen()) return;
-  for (int i = 0; i < kSoundCount; ++i) waves_[i] = LoadWave(kWaveFiles[i]);
-  Mix_Volume(kEffectChannel, kEffectVolume);
+const std::int16_t* Samples(const Mix_Chunk* wave) {
+  return reinterpret_cast<const std::int16_t*>(wave->abuf);
 }
 
+std::size_t Frames(const Mix_Chunk* wave) { return wave->alen / 4; }
+
+// The waves were stored at differing levels; each is brought to the same peak, measured on
+// what the device will play.
+float GainToEffectPeak(const Mix_Chunk* wave) {
+  int peak = 0;
+  const std::int16_t* samples = Samples(wave);
+  for (std::size_t i = 0; i < 2 * Frames(wave); ++i) peak = std::max(peak, std::abs(samples[i]));
+  return peak == 0 ? 0.0f : AudioDevice::kEffectPeak * 32768.0f / static_cast<float>(peak);
+}
+
+}  // namespace
+
+Sound::Sound() : device_(std::make_unique<AudioDevice>()) {}
+
 Sound::~Sound() {
-  if (device_->IsOpen()) Mix_HaltChannel(kEffectChannel);
+  if (loaded_) AudioDevice::StopEffect();
   for (Mix_Chunk* wave : waves_) {
     if (wave != nullptr) Mix_FreeChunk(wave);
   }
 }
 
+bool Sound::Load() {
+  if (!loaded_ && device_->Open()) {
+    loaded_ = true;
+    for (int i = 0; i < kSoundCount; ++i) {
+      waves_[i] = LoadWave(kWaveFiles[i]);
+      if (waves_[i] != nullptr) gains_[i] = GainToEffectPeak(waves_[i]);
+    }
+  }
+  return loaded_;
+}
+
 void Sound::PlaySound(int soundId) {
   if (!SoundOn) return;
   if (soundId < 1 || soundId > kSoundCount) return;
-  Mix_Chunk* wave = waves_[soundId - 1];
-  if (wave == nullptr || wave->alen == 0 || !device_->IsOpen()) return;
-  Mix_PlayChannel(kEffectChannel, wave, 0);
+  if (!Load()) return;
+  const Mix_Chunk* wave = waves_[soundId - 1];
+  if (wave == nullptr || Frames(wave) == 0) return;
+  AudioDevice::PlayEffect(Samples(wave), Frames(wave), gains_[soundId - 1]);
 }
 
-bool Sound::IsPlaying() const { return device_->IsOpen() && Mix_Playing(kEffectChannel) != 0; }
+bool Sound::IsPlaying() const { return loaded_ && AudioDevice::EffectPlaying(); }

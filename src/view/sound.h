@@ -6,8 +6,9 @@
 struct Mix_Chunk;
 class AudioDevice;
 
-// The six sound effects, played from memory on one channel: a new effect cuts off the one still
-// playing. Without an output device everything is silent.
+// The six sound effects, played from memory on one voice: a new effect cuts off the one still
+// playing. The device is opened and the waves are loaded when the first effect is played.
+// Without an output device everything is silent.
 class Sound {
  public:
   Sound();
@@ -26,6 +27,11 @@ class Sound {
   bool IsPlaying() const;
 
  private:
+  bool Load();
+
   std::unique_ptr<AudioDevice> device_;
+  bool loaded_ = false;
   std::array<Mix_Chunk*, kSoundCount> waves_{};
+  // Each wave's gain to the common effect peak.
+  std::array<float, kSoundCount> gains_{};
 };

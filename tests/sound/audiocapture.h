@@ -16,6 +16,8 @@ class AudioCapture {
   // The recording so far, as mono samples in -1..1 at Rate(). Complete once every Sound and
   // Music has been destroyed (the device is closed then).
   std::vector<double> Recorded() const;
+  // The same, both channels: left and right samples in turn.
+  std::vector<double> RecordedStereo() const;
   static int Rate();
 
  private:

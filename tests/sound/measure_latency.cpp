@@ -19,10 +19,19 @@
 namespace {
 
 std::atomic<Uint64> firstMixed{0};
+std::atomic<bool> armed{false};
 
-void NoteMixed(int, void*, int, void*) {
-  Uint64 expected = 0;
-  firstMixed.compare_exchange_strong(expected, SDL_GetPerformanceCounter());
+// Runs after every mixed buffer; the first one with sound in it after the start is the effect's.
+void NoteMixed(void*, Uint8* stream, int length) {
+  if (!armed) return;
+  const auto* samples = reinterpret_cast<const Sint16*>(stream);
+  for (int i = 0; i < length / 2; ++i) {
+    if (samples[i] != 0) {
+      Uint64 expected = 0;
+      firstMixed.compare_exchange_strong(expected, SDL_GetPerformanceCounter());
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -32,23 +41,26 @@ int main() {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
   }
-  const AudioDevice device;
+  AudioDevice device;
   Sound sound;
-  if (!device.IsOpen()) {
+  if (!device.Open()) {
     std::fprintf(stderr, "no audio device\n");
     return 1;
   }
+  Mix_SetPostMix(NoteMixed, nullptr);
   std::vector<double> delays;
   unsigned seed = 12345;
   for (int trial = 0; trial < 200; ++trial) {
     seed = seed * 1103515245u + 12345u;
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + (seed >> 8) % 20000));
+    // The last try's effect is silenced first, so the probe hears only the new one.
+    armed = false;
+    AudioDevice::StopEffect();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     firstMixed = 0;
-    // Starting an effect drops the channel's effects, so the probe goes on right after it; the
-    // gap between the two calls is far shorter than a buffer.
+    armed = true;
     const Uint64 start = SDL_GetPerformanceCounter();
     sound.PlaySound(1);
-    Mix_RegisterEffect(0, NoteMixed, nullptr, nullptr);
     while (firstMixed == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
     delays.push_back(1000.0 * static_cast<double>(firstMixed - start) /
                      static_cast<double>(SDL_GetPerformanceFrequency()));

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -137,6 +138,55 @@ TEST_F(MusicTest, APieceThatHasEndedIsStartedAgainFromItsStart) {
   EXPECT_NEAR(spectrum::Dominant(again, AudioCapture::Rate()), 523.0, 30.0);
 }
 
+// Four instruments in full chords at the top of their loudness: music that would clip under an
+// effect if nothing gave way.
+QByteArray LoudPiece() {
+  MidiWriter midi(120, 4);
+  constexpr int kPrograms[] = {0, 48, 61, 19};
+  for (int voice = 0; voice < 4; ++voice) {
+    const int track = midi.AddTrack("loud", voice, kPrograms[voice], 127, 64, 0);
+    for (int beat = 0; beat < 8; ++beat) {
+      for (int key : {48, 55, 60, 64, 67}) {
+        midi.Note(track, beat * MidiWriter::kTicksPerBeat, MidiWriter::kTicksPerBeat, key + voice,
+                  127);
+      }
+    }
+  }
+  midi.End(8 * MidiWriter::kTicksPerBeat);
+  const std::vector<std::uint8_t> bytes = midi.Bytes();
+  return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+double Peak(const std::vector<double>& samples, std::size_t from, std::size_t to) {
+  double peak = 0;
+  for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
+    peak = std::max(peak, std::abs(samples[i]));
+  return peak;
+}
+
+TEST_F(MusicTest, EffectsStandOverLoudMusicAndTheSumNeverPassesTheCeiling) {
+  folder_.Write("loud.mid", LoudPiece());
+  {
+    Sound sound;
+    Music music(folder_.Path());
+    music.FindMusic();
+    music.KeepMusicPlaying();
+    ASSERT_TRUE(music.IsPlaying());
+    WaitMilliseconds(1000);
+    for (int id : {1, 4, 3}) {
+      sound.PlaySound(id);
+      WaitMilliseconds(400);
+    }
+  }
+  const std::vector<double> out = capture_.RecordedStereo();
+  const std::size_t second = 2 * static_cast<std::size_t>(AudioCapture::Rate());
+  ASSERT_GT(out.size(), 2 * second);
+  const double ceiling = std::pow(10.0, -0.5 / 20);
+  const double musicAlone = Peak(out, second / 4, 9 * second / 10);
+  ASSERT_GT(musicAlone + 0.79, ceiling) << "the piece is too quiet to test the sum";
+  EXPECT_LE(Peak(out, 0, out.size()), ceiling);
+}
+
 TEST_F(MusicTest, DamagedFilesAndFoldersCountAsNotFound) {
   std::vector<std::pair<QString, QByteArray>> entries = DamagedPieces();
   entries.push_back({"folder.mid", {}});
@@ -238,9 +288,13 @@ TEST(MusicWithoutDeviceTest, EverythingStaysQuiet) {
   NoAudioDevice noDevice;
   Sound sound;
   Music music(folder.Path());
+  // The device is first needed when the music starts: the file is found at start-up, and the
+  // first try to play it finds no device and switches the music off.
   music.FindMusic();
-  EXPECT_FALSE(music.MusicFound);
+  EXPECT_TRUE(music.MusicFound);
   music.KeepMusicPlaying();
+  EXPECT_FALSE(music.MusicOn);
+  EXPECT_FALSE(music.IsOpen()) << "the clock must not go on trying a player without a device";
   music.StartNextMusic();
   EXPECT_FALSE(music.MusicOn);
   EXPECT_FALSE(music.IsPlaying());

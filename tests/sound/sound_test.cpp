@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -89,6 +90,23 @@ TEST(SoundTest, SwitchedOffNothingNewSoundsButThePlayingEffectEnds) {
   ASSERT_LT(start, end);
   EXPECT_NEAR(Seconds(end - start), 12257.0 / 11025.0, 0.05);
   EXPECT_NEAR(spectrum::Dominant(Slice(out, end - 4096, end), AudioCapture::Rate()), 700.0, 40.0);
+}
+
+TEST(SoundTest, EveryEffectPeaksAtTheSameLevelTwoDecibelsBelowFullScale) {
+  // The waves are stored between -1.5 and -4.5 dBFS; played, they all peak at -2 dBFS.
+  constexpr int kLengthMs[Sound::kSoundCount] = {243, 749, 1112, 1475, 78, 526};
+  for (int id = 1; id <= Sound::kSoundCount; ++id) {
+    SCOPED_TRACE(id);
+    AudioCapture capture;
+    {
+      Sound sound;
+      sound.PlaySound(id);
+      WaitMilliseconds(kLengthMs[id - 1] + 100);
+    }
+    double peak = 0;
+    for (double sample : capture.RecordedStereo()) peak = std::max(peak, std::abs(sample));
+    EXPECT_NEAR(20 * std::log10(peak), -2.0, 0.1);
+  }
 }
 
 TEST(SoundTest, UnknownIdsAndAMissingDeviceAreSilentAndHarmless) {
