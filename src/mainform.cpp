@@ -17,16 +17,17 @@
 #include "view/sound.h"
 #include "view/toolbox.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
-constexpr int kTickMs = 10;
 constexpr int kTickLogWindowMs = 10000;
 constexpr int kFrameWatchMs = 20;
 constexpr int kFrameWatchLimitMs = 3000;
@@ -77,6 +78,13 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& family, int
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->move(left, top);
   return label;
+}
+
+// The game clock's time: milliseconds of the monotonic clock that Qt's timers run on too.
+std::int64_t ClockNow() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 void SetCaption(QLabel* label, const QString& text) {
@@ -131,6 +139,8 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
     ticks_ = ownTicks_.get();
   }
   game_ = std::make_unique<Game>(*this, *random_, *ticks_);
+  clock_ = std::make_unique<GameClock>(*game_, [this] { TimerTimer(); });
+  clock_->MusicOn = [this] { return music_->MusicFound && music_->MusicOn; };
 
   CreateComponents();
   ComputeLayout(game_->State(), box->width(), box->height());
@@ -140,6 +150,8 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
 
 Tmainform::~Tmainform() {
   timer_->stop();
+  QObject::disconnect(planBeforeSleep_);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   placement_->Save(*this);
   // FormDestroy: the help hook goes, closing every help window it opened, and the viewer is
   // asked once more to close whatever is left.
@@ -201,8 +213,16 @@ void Tmainform::CreateComponents() {
 
   timer_ = new QTimer(this);
   timer_->setTimerType(Qt::PreciseTimer);
-  timer_->setInterval(kTickMs);
-  connect(timer_, &QTimer::timeout, this, &Tmainform::TimerTimer);
+  timer_->setSingleShot(true);
+  connect(timer_, &QTimer::timeout, this, &Tmainform::ClockWakes);
+  // The clock plans its next wake-up whenever the thread is about to sleep, so whatever the
+  // events just handled changed (a pause ended, a level began) is in the plan.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+    planBeforeSleep_ =
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Tmainform::PlanWake);
+  }
+  // Every input of the whole program, dialogs included, first lets the clock catch up.
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   logTicks_ = qEnvironmentVariableIsSet("TESSARY_TICK_LOG");
 }
 
@@ -276,12 +296,39 @@ void Tmainform::SetScoreCaption(const std::string& text) {
 void Tmainform::SetPauseEnabled(bool enabled) { PauseBtn->setEnabled(enabled); }
 
 void Tmainform::SetClock(bool on) {
-  if (!on || closed_) {
-    timer_->stop();
-  } else if (!timer_->isActive()) {
-    timer_->start();
+  if (on && !closed_) {
+    clock_->SwitchOn(ClockNow());
+  } else {
+    clock_->SwitchOff();
   }
+  PlanWake();
 }
+
+void Tmainform::PlanWake() {
+  if (closed_ || !clock_->On()) {
+    timer_->stop();
+    return;
+  }
+  const std::int64_t wake = clock_->NextWake();
+  if (timer_->isActive() && wake == plannedWake_) return;
+  plannedWake_ = wake;
+  // Qt's timers run on the same monotonic clock and never fire early, so the wake-up finds its
+  // tick due.
+  timer_->start(static_cast<int>(std::clamp<std::int64_t>(wake - ClockNow(), 0, 1 << 30)));
+}
+
+void Tmainform::ClockWakes() {
+  DeliverDueTicks();
+  PlanWake();
+}
+
+void Tmainform::DeliverDueTicks() {
+  if (!closed_) clock_->DeliverDue(ClockNow());
+}
+
+bool Tmainform::BoardVisible() { return box->isVisible() && !isMinimized(); }
+
+void Tmainform::WaitEnded(std::uint32_t ms) { clock_->Hold(ms); }
 
 void Tmainform::PlaySound(int soundId) { sound_->PlaySound(soundId); }
 
@@ -388,6 +435,24 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
   placement_->AdjustForFrame(*this);
   PlaceSurfaces();
   Resize();
+}
+
+bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Close:
+      // A pick, a button or a dialog's answer meets the clock as it stands at this moment.
+      DeliverDueTicks();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Tmainform::moveEvent(QMoveEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/gameclock.h"
 #include "game/gamehost.h"
 #include "view/tilesheet.h"
 
@@ -51,6 +52,8 @@ class Tmainform : public QWidget, public GameHost {
   void SetScoreCaption(const std::string& text) override;
   void SetPauseEnabled(bool enabled) override;
   void SetClock(bool on) override;
+  bool BoardVisible() override;
+  void WaitEnded(std::uint32_t ms) override;
   void PlaySound(int soundId) override;
   void KeepMusicPlaying() override;
   DialogResult Execute(int messageId) override;
@@ -59,7 +62,10 @@ class Tmainform : public QWidget, public GameHost {
   // --- handlers
   void MouseMove(int x, int y);
   void boxMouseDown(int x, int y);
+  // One tick of the game clock.
   void TimerTimer();
+  // Runs the clock's ticks that are due by now; every input is preceded by this.
+  void DeliverDueTicks();
   void ExitBtnClick();
   // Opens the rules in the language of Tongue.
   void RulesBtnClick();
@@ -91,7 +97,9 @@ class Tmainform : public QWidget, public GameHost {
   Music& MusicPlayer() { return *music_; }
   TYesNoDlg& YesNoDlg() { return *yesNoDlg_; }
   TileSheet& Tiles() { return tileSheet_; }
+  // The timer that wakes the game clock: active exactly while the clock runs.
   QTimer& Timer() { return *timer_; }
+  const GameClock& Clock() const { return *clock_; }
 
   // --- the other windows, wired in by whoever creates them; each does nothing while unset.
   std::function<void(int score, bool showOnly)> ShowHighscoreHook;
@@ -120,6 +128,7 @@ class Tmainform : public QWidget, public GameHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -135,6 +144,9 @@ class Tmainform : public QWidget, public GameHost {
   // The close handler: runs once the close request was answered yes.
   void Leave();
   void LogTicks();
+  // Sets the clock's timer for its next wake-up, from the game as it stands.
+  void PlanWake();
+  void ClockWakes();
 
   SettingsStore& store_;
   std::unique_ptr<TChiffre> chiffre_;
@@ -145,11 +157,15 @@ class Tmainform : public QWidget, public GameHost {
   std::unique_ptr<TickCounter> ownTicks_;
   TickCounter* ticks_ = nullptr;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<GameClock> clock_;
   std::unique_ptr<Sound> sound_;
   std::unique_ptr<Music> music_;
   TileSheet tileSheet_;
   QImage backdrop_;
   QTimer* timer_ = nullptr;
+  // The wake-up the timer is set for, in the clock's milliseconds.
+  std::int64_t plannedWake_ = 0;
+  QMetaObject::Connection planBeforeSleep_;
   TYesNoDlg* yesNoDlg_ = nullptr;
   QString programFolder_;
   int tongue_ = -1;

@@ -1,6 +1,7 @@
 # The rules of play: standard C++ only, so nothing of Qt or SDL is even on its include path.
 add_library(tessary_game STATIC
   src/game/game.cpp
+  src/game/gameclock.cpp
   src/game/clockrandom.cpp
   src/game/systemtickcounter.cpp)
 target_include_directories(tessary_game PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -22,7 +23,7 @@ target_link_libraries(tessary_test_fakes PUBLIC tessary_game)
 set_target_properties(tessary_test_fakes PROPERTIES AUTOMOC OFF)
 
 tessary_add_test(test_game PLAIN
-  SOURCES tests/game/game_test.cpp tests/game/clock_test.cpp
+  SOURCES tests/game/game_test.cpp tests/game/clock_test.cpp tests/game/gameclock_test.cpp
   LIBS tessary_game tessary_layout tessary_test_fakes)
 set_target_properties(test_game PROPERTIES AUTOMOC OFF)
 

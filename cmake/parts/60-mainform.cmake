@@ -37,3 +37,11 @@ target_link_libraries(bench_mainform_ticks PRIVATE tessary_mainform)
 if(TARGET tessary_music)
   add_dependencies(tessary tessary_music)
 endif()
+
+# Starts the program and reports when its windows are mapped; bench/startup runs it.
+pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
+if(XCB_FOUND)
+  add_executable(bench_mapprobe bench/mapprobe.cpp)
+  target_link_libraries(bench_mapprobe PRIVATE PkgConfig::XCB)
+  set_target_properties(bench_mapprobe PROPERTIES AUTOMOC OFF)
+endif()

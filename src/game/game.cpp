@@ -125,12 +125,17 @@ void Game::UpdateLabels() {
 }
 
 void Game::Delay(int ms) {
+  // Before the window is shown (the first deal at start-up) the animation has no audience.
+  if (!host_.BoardVisible()) return;
   const std::uint32_t wait = static_cast<std::uint32_t>(std::max(ms, 0));
   const std::uint32_t start = ticks_.Now();
+  std::uint32_t waited = 0;
   // Unsigned difference: the same length at every value of the counter, also across its wrap.
   do {
     ticks_.Nap();
-  } while (static_cast<std::uint32_t>(ticks_.Now() - start) <= wait);
+    waited = static_cast<std::uint32_t>(ticks_.Now() - start);
+  } while (waited <= wait);
+  host_.WaitEnded(waited);
 }
 
 void Game::NewTarget() {
@@ -306,6 +311,18 @@ void Game::TimerTimer() {
   if (state_.TickCount % kTicksPerDecay == 0)
     state_.ScoreFactor = static_cast<float>(static_cast<double>(state_.ScoreFactor) * 0.9);
   host_.KeepMusicPlaying();
+}
+
+int Game::QuietTicks(int limit) const {
+  if (!TicksCount()) return limit;
+  const int period = TickPeriod(state_.Level);
+  std::uint32_t count = static_cast<std::uint32_t>(state_.TickCount);
+  // One of the next hundred ticks lowers the points, so this looks at most that far.
+  for (int quiet = 0; quiet < limit; ++quiet) {
+    const std::int32_t tick = static_cast<std::int32_t>(++count);
+    if (tick % period == 0 || tick % kTicksPerDecay == 0) return quiet;
+  }
+  return limit;
 }
 
 void Game::TimeOut() {

@@ -34,6 +34,14 @@ class Game {
   // The pointer is over board cell (col, row): the cursor frame follows, held one cell inside.
   void MoveFrame(int col, int row);
   void TimerTimer();
+  // How many of the coming ticks, from the next one on, only count, up to `limit`: they draw
+  // nothing, change neither the points nor the game's course, and so may come late, together.
+  // Music is the clock's own concern.
+  int QuietTicks(int limit) const;
+  // Whether ticks do anything at all now (they do nothing while the game is over or paused).
+  bool TicksCount() const {
+    return state_.GameMode != Mode::Over && state_.GameMode != Mode::Paused;
+  }
   void TimeOut();
   void PauseBtnClick();
   // The high-score list from the toolbar, shown only.

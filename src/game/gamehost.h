@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // How a modal dialog ended: its own yes or no, or closed some other way.
@@ -28,6 +29,11 @@ class GameHost {
   virtual void SetPauseEnabled(bool enabled) = 0;
   // Switches the 10 ms game clock on or off.
   virtual void SetClock(bool on) = 0;
+  // Whether anyone can see the board; an animation nobody sees is not paced.
+  virtual bool BoardVisible() { return true; }
+  // A blocking wait of `ms` milliseconds has just ended: no tick ran during it, and the game is
+  // not charged for the time.
+  virtual void WaitEnded(std::uint32_t ms) { (void)ms; }
 
   virtual void PlaySound(int soundId) = 0;
   virtual void KeepMusicPlaying() = 0;
