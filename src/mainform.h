@@ -59,6 +59,9 @@ class Tmainform : public QWidget, public GameHost {
   // --- handlers
   void MouseMove(int x, int y);
   void boxMouseDown(int x, int y);
+  // The board without a mouse: the arrows move the frame a cell, Return or Space picks under
+  // it, P pauses, F2 deals anew, F1 opens the rules. Answers whether the key is one of these.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
   void TimerTimer();
   void ExitBtnClick();
   // Opens the rules in the language of Tongue.
@@ -120,6 +123,7 @@ class Tmainform : public QWidget, public GameHost {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateComponents();
