@@ -18,8 +18,10 @@
 #include "view/toolbox.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -211,6 +213,9 @@ void Tmainform::CreateComponents() {
   LevelLabel = MakeLabel(toolBox, 200, 24, arial, 24, true, Qt::white);
   ScoreLabel = MakeLabel(toolBox, 300, 24, arial, 24, true, Qt::white);
 
+  // Keys for the board come to the window itself; taking focus draws nothing.
+  setFocusPolicy(Qt::StrongFocus);
+
   timer_ = new QTimer(this);
   timer_->setTimerType(Qt::PreciseTimer);
   timer_->setSingleShot(true);
@@ -353,6 +358,59 @@ void Tmainform::MouseMove(int x, int y) {
 }
 
 void Tmainform::boxMouseDown(int x, int y) { game_->boxMouseDown(x, y); }
+
+bool Tmainform::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+  // Combinations with Ctrl, Alt or Meta belong to the desktop (Alt+F4 asks to close).
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  // A dialog takes the keys as it takes the mouse; none may reach the board underneath.
+  if (closed_ || QApplication::activeModalWidget() != nullptr) return false;
+  const GameState& state = game_->State();
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      // The frame goes where the pointer over the neighbouring cell would take it.
+      const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+      const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+      if (state.GameMode == Mode::Over || state.GameMode == Mode::Paused) return true;
+      game_->MoveFrame(state.CursorX + dx, state.CursorY + dy);
+      return true;
+    }
+    default:
+      break;
+  }
+  struct Action {
+    int Key;
+    std::function<void()> Run;
+  };
+  // A held key acts once: a burst of picks or new games is never what the player meant.
+  const Action actions[] = {
+      {Qt::Key_Return, [this] { game_->PickUnderFrame(); }},
+      {Qt::Key_Enter, [this] { game_->PickUnderFrame(); }},
+      {Qt::Key_Space, [this] { game_->PickUnderFrame(); }},
+      {Qt::Key_P,
+       [this] {
+         if (PauseBtn->isEnabled()) game_->PauseBtnClick();
+       }},
+      {Qt::Key_F2, [this] { game_->StartBtnClick(); }},
+      {Qt::Key_F1, [this] { RulesBtnClick(); }},
+  };
+  for (const Action& action : actions) {
+    if (action.Key != key) continue;
+    if (!autoRepeat) action.Run();
+    return true;
+  }
+  return false;
+}
+
+void Tmainform::keyPressEvent(QKeyEvent* event) {
+  if (FormKeyDown(event->key(), event->modifiers(), event->isAutoRepeat())) {
+    event->accept();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
 
 void Tmainform::TimerTimer() {
   if (logTicks_) LogTicks();

@@ -62,6 +62,9 @@ class Tmainform : public QWidget, public GameHost {
   // --- handlers
   void MouseMove(int x, int y);
   void boxMouseDown(int x, int y);
+  // The board without a mouse: the arrows move the frame a cell, Return or Space picks under
+  // it, P pauses, F2 deals anew, F1 opens the rules. Answers whether the key is one of these.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
   // One tick of the game clock.
   void TimerTimer();
   // Runs the clock's ticks that are due by now; every input is preceded by this.
@@ -131,6 +134,7 @@ class Tmainform : public QWidget, public GameHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateComponents();

@@ -52,6 +52,8 @@ function(tessary_define_install)
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${staging}/${TESSARY_APP_ID}.metainfo.xml"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  install(FILES "${CMAKE_SOURCE_DIR}/assets/install/tessary.6"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
   # Icons: the scalable picture and every square PNG, each under the size its header gives.
   set(icons "${CMAKE_INSTALL_DATADIR}/icons/hicolor")

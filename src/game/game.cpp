@@ -289,6 +289,16 @@ void Game::MoveFrame(int col, int row) {
   host_.DrawCursorFrame(true);
 }
 
+void Game::PickUnderFrame() {
+  const std::int64_t cellSize = state_.CellSize;
+  const std::int64_t x = state_.OriginX + state_.CursorX * cellSize + cellSize / 2;
+  const std::int64_t y = state_.OriginY + state_.CursorY * cellSize + cellSize / 2;
+  constexpr std::int64_t kLow = std::numeric_limits<int>::min();
+  constexpr std::int64_t kHigh = std::numeric_limits<int>::max();
+  boxMouseDown(static_cast<int>(std::clamp(x, kLow, kHigh)),
+               static_cast<int>(std::clamp(y, kLow, kHigh)));
+}
+
 void Game::TimerTimer() {
   if (state_.GameMode == Mode::Over || state_.GameMode == Mode::Paused) return;
   // Counts on past 2^31 ticks (eight months) without undefined overflow.

@@ -33,6 +33,9 @@ class Game {
   void boxMouseDown(int x, int y);
   // The pointer is over board cell (col, row): the cursor frame follows, held one cell inside.
   void MoveFrame(int col, int row);
+  // A press on the centre cell of the frame, in the same pixels the board is laid out in: the
+  // keyboard's pick, which must not differ from the mouse's in anything.
+  void PickUnderFrame();
   void TimerTimer();
   // How many of the coming ticks, from the next one on, only count, up to `limit`: they draw
   // nothing, change neither the points nor the game's course, and so may come late, together.
