@@ -169,3 +169,8 @@ void AudioDevice::SetMusic(MusicSource* source) {
   std::lock_guard<std::mutex> hold(voices.lock);
   voices.music = source;
 }
+
+void AudioDevice::RemoveMusic(const MusicSource* source) {
+  std::lock_guard<std::mutex> hold(voices.lock);
+  if (voices.music == source) voices.music = nullptr;
+}

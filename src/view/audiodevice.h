@@ -45,6 +45,8 @@ class AudioDevice {
   // The music now playing, or nullptr. Once this returns, the audio thread no longer touches
   // the source it replaced.
   static void SetMusic(MusicSource* source);
+  // Takes the source out of the mix if it is the one playing.
+  static void RemoveMusic(const MusicSource* source);
 
   // Requested mixing buffer: small, so an effect starts within a few milliseconds.
   static constexpr int kBufferFrames = 256;

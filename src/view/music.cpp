@@ -101,12 +101,12 @@ class Music::Synthesizer : public MusicSource {
   }
 
   void Stop() {
-    AudioDevice::SetMusic(nullptr);
+    AudioDevice::RemoveMusic(this);
     if (player_ != nullptr) {
       delete_fluid_player(player_);
       player_ = nullptr;
     }
-    fluid_synth_system_reset(synth_);
+    if (synth_ != nullptr) fluid_synth_system_reset(synth_);
   }
 
   bool Playing() const {

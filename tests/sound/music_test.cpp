@@ -1,6 +1,7 @@
 // The music player and its folder search, over small pieces in a temporary program folder.
 #include "sound/audiocapture.h"
 #include "sound/tonemeasure.h"
+#include "view/audiodevice.h"
 #include "view/music.h"
 #include "view/sound.h"
 
@@ -280,6 +281,35 @@ TEST_F(MusicTest, WithoutTheSoundFontTheMusicIsSilentButEffectsPlay) {
   }
   const std::vector<double> out = capture_.Recorded();
   EXPECT_NEAR(spectrum::Dominant(out, AudioCapture::Rate()), 1000.0, 80.0);
+}
+
+TEST_F(MusicTest, TheDeviceOpensOnlyWhenSomethingIsToBeHeard) {
+  folder_.AddPiece("a.mid");
+  const AudioDevice device;
+  Sound sound;
+  Music music(folder_.Path());
+  music.MusicOn = false;
+  music.FindMusic();
+  music.KeepMusicPlaying();
+  EXPECT_TRUE(music.MusicFound);
+  EXPECT_FALSE(device.IsOpen()) << "music switched off and no effect yet: nothing to open";
+  sound.PlaySound(1);
+  EXPECT_TRUE(device.IsOpen());
+}
+
+TEST_F(MusicTest, ADamagedSoundFontSwitchesTheMusicOffAtItsFirstStart) {
+  folder_.AddPiece("a.mid");
+  folder_.Write("broken.sf2", QByteArray("RIFF\x10\x00\x00\x00sfbk", 12) + QByteArray(64, '\x33'));
+  Music music(folder_.Path(), folder_.Path() + "broken.sf2");
+  music.FindMusic();
+  ASSERT_TRUE(music.MusicFound) << "the soundfont is read only when the music starts";
+  music.KeepMusicPlaying();
+  EXPECT_FALSE(music.MusicOn);
+  EXPECT_FALSE(music.IsOpen());
+  EXPECT_FALSE(music.IsPlaying());
+  music.StartNextMusic();
+  EXPECT_FALSE(music.MusicOn);
+  EXPECT_FALSE(music.IsPlaying());
 }
 
 TEST(MusicWithoutDeviceTest, EverythingStaysQuiet) {
