@@ -29,6 +29,12 @@ failures=0
 
 cleanup() {
   local pid
+  # A test that failed half-way may leave the game running; it goes first, then the window
+  # manager and the server.
+  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
   for ((i = ${#background_pids[@]} - 1; i >= 0; i--)); do
     pid="${background_pids[i]}"
     kill "$pid" 2>/dev/null || true
