@@ -28,7 +28,16 @@ game_pid=""
 failures=0
 
 cleanup() {
-  local pid
+  local status=$? pid log
+  # What the program and the window manager said, for a test that did not pass.
+  if ((status != 0)); then
+    for log in game.log wm.log xvfb.log; do
+      if [[ -s "$work/$log" ]]; then
+        echo "--- $log" >&2
+        tail -20 "$work/$log" >&2
+      fi
+    done
+  fi
   # A test that failed half-way may leave the game running; it goes first, then the window
   # manager and the server.
   if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
