@@ -28,7 +28,22 @@ game_pid=""
 failures=0
 
 cleanup() {
-  local pid
+  local status=$? pid log
+  # What the program and the window manager said, for a test that did not pass.
+  if ((status != 0)); then
+    for log in game.log wm.log xvfb.log; do
+      if [[ -s "$work/$log" ]]; then
+        echo "--- $log" >&2
+        tail -20 "$work/$log" >&2
+      fi
+    done
+  fi
+  # A test that failed half-way may leave the game running; it goes first, then the window
+  # manager and the server.
+  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
   for ((i = ${#background_pids[@]} - 1; i >= 0; i--)); do
     pid="${background_pids[i]}"
     kill "$pid" 2>/dev/null || true
@@ -69,14 +84,38 @@ wait_for() {
   done
 }
 
+lock_holder_is() {  # display pid
+  local holder=""
+  if [[ -r "/tmp/.X$1-lock" ]]; then read -r holder <"/tmp/.X$1-lock" || true; fi
+  [[ "${holder// /}" == "$2" ]]
+}
+
 start_x() {
-  # The server picks a free display number itself and tells it through a file descriptor.
-  Xvfb -displayfd 5 -screen 0 1280x800x24 -fbdir "$work/fb" -nolisten tcp \
-    5>"$work/display" >"$work/xvfb.log" 2>&1 &
-  background_pids+=($!)
-  wait_for 20 grep -q '^[0-9][0-9]*$' "$work/display"
-  export DISPLAY=":$(head -1 "$work/display")"
-  wait_for 10 xwininfo -root
+  # A free display of our own: numbers far above those people start servers on by hand, from
+  # a random start, skipping any that is taken. The lock file must come to hold our server's
+  # process id, so that no other server's display is ever mistaken for ours.
+  local tries display pid end
+  display=$((200 + RANDOM % 700))
+  for tries in $(seq 30); do
+    display=$((display + 1))
+    if [[ -e "/tmp/.X$display-lock" || -e "/tmp/.X11-unix/X$display" ]]; then continue; fi
+    Xvfb ":$display" -screen 0 1280x800x24 -fbdir "$work/fb" -nolisten tcp \
+      >"$work/xvfb.log" 2>&1 &
+    pid=$!
+    end=$((SECONDS + 20))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
+      if lock_holder_is "$display" "$pid" && DISPLAY=":$display" xwininfo -root >/dev/null 2>&1; then
+        background_pids+=("$pid")
+        export DISPLAY=":$display"
+        return 0
+      fi
+      sleep 0.05
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  echo "no X server could be started: $(cat "$work/xvfb.log")" >&2
+  return 1
 }
 
 root_children() { xwininfo -root -children | awk '/children[:.]/{print $1}'; }

@@ -19,6 +19,25 @@ for cycle in 1 2 3; do
   check_equal "cycle $cycle: stored" "$stored_rect" "$(stored MainForm)"
 done
 
+# Maximised when it is closed: the normal rectangle is what is stored, and the next start shows
+# the window there, in its normal state.
+maximised() { [[ "$(outer_rect "$main")" == 0,0,1280,* ]]; }
+if [[ "$wm" == openbox ]]; then
+  start_game
+  wait_main_window
+  xdotool mousemove 500 130 click --repeat 2 --delay 80 1  # a double click on the title bar
+  xdotool mousemove 1270 790
+  wait_for 20 maximised
+  settle "$main"
+  quit_game
+  check_equal "maximised: stored" "200,0,3,150,120,855,605" "$(stored MainForm)"
+  start_game
+  wait_main_window
+  check_equal "after maximised: outer frame on screen" "150,120,855,605" "$(outer_rect "$main")"
+  quit_game
+  check_equal "after maximised: stored" "$stored_rect" "$(stored MainForm)"
+fi
+
 # A first start: nothing stored, the whole window in the middle of the 1280 x 800 screen.
 write_settings "tongue=0" "music=0"
 start_game

@@ -81,18 +81,17 @@ QImage Reference(const QString& name) {
     music.MusicOn = store.ReadBool(kCommonSection, "music", true);
     music.FindMusic();
     const int backMode = store.ReadInteger(kCommonSection, "backmode", 0);
-    TOptionDlg dialog(nullptr,
-                      {tongueOf, [](int) {}, [backMode] { return backMode; }, [](int) {},
-                       [] {}, [] {}},
-                      sound, music);
+    TOptionDlg dialog(
+        nullptr, {tongueOf, [](int) {}, [backMode] { return backMode; }, [](int) {}, [] {}, [] {}},
+        sound, music);
     return GrabModal(dialog, [&] { dialog.ShowModal(); });
   }
   return QImage();
 }
 
 bool Near(QRgb a, QRgb b, int tolerance) {
-  return std::abs(qRed(a) - qRed(b)) <= tolerance &&
-         std::abs(qGreen(a) - qGreen(b)) <= tolerance && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 double Compare(const QImage& shot, const QImage& reference, int x, int y) {
@@ -109,8 +108,7 @@ double Compare(const QImage& shot, const QImage& reference, int x, int y) {
 // The inside of a cell, clear of the rows and columns the cursor frame covers.
 QImage CellInside(const QImage& shot, const GameState& state, QPoint box, int col, int row) {
   const PixelPoint at = CellOrigin(state, col, row);
-  return shot.copy(box.x() + at.X + 2, box.y() + at.Y + 2, state.CellSize - 6,
-                   state.CellSize - 6);
+  return shot.copy(box.x() + at.X + 2, box.y() + at.Y + 2, state.CellSize - 6, state.CellSize - 6);
 }
 
 bool SameCell(const QImage& a, const QImage& b) {
