@@ -275,7 +275,7 @@ void Tmainform::Resize() {
   GameState& state = game_->State();
   ComputeLayout(state, box->width(), box->height());
   PlaceRightButtons();
-  if (!closed_) tileSheet_.RescaleTileSheet(state.CellSize);
+  if (!closed_) tileSheet_.RescaleTileSheet(state.CellSize, box->devicePixelRatioF());
   RepaintAll();
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +38,12 @@ PixelRect Grown(const PixelRect& rect, int by) {
   return {rect.Left - by, rect.Top - by, rect.Right + by, rect.Bottom + by};
 }
 
+// The pixels of `image` under a rectangle given in the game's pixels.
+QRectF ImagePixels(const QImage& image, const QRect& rect) {
+  const qreal ratio = image.devicePixelRatio();
+  return QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+}
+
 PixelRect CursorFrameExtent(const GameState& state) {
   // The 2-pixel frame reaches one pixel above and left of its rectangle.
   return Grown(CursorFrameRect(state), 1);
@@ -53,15 +60,22 @@ BoardSurface::BoardSurface(const GameState& state, QWidget* parent)
 
 void BoardSurface::EnsureCanvas() {
   const QSize wanted = size().expandedTo(QSize(1, 1));
-  if (canvas_.size() == wanted) return;
-  canvas_ = QImage(wanted, QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatioF();
+  if (canvasSize_ == wanted && canvas_.devicePixelRatio() == ratio) return;
+  // A ratio that gives no whole number of pixels rounds up, so the surface is always covered.
+  const QSize pixels = ratio == 1 ? wanted
+                                  : QSize(static_cast<int>(std::ceil(wanted.width() * ratio)),
+                                          static_cast<int>(std::ceil(wanted.height() * ratio)));
+  canvas_ = QImage(pixels, QImage::Format_RGB32);
+  canvas_.setDevicePixelRatio(ratio);
   canvas_.fill(kSilver);
+  canvasSize_ = wanted;
 }
 
 void BoardSurface::Paint() {
   EnsureCanvas();
-  const int w = canvas_.width();
-  const int h = canvas_.height();
+  const int w = canvasSize_.width();
+  const int h = canvasSize_.height();
   {
     QPainter painter(&canvas_);
     PaintBackground(painter);
@@ -99,17 +113,20 @@ void BoardSurface::Paint() {
 void BoardSurface::PaintBackground(QPainter& painter) {
   const int backMode = backMode_ >= 0 && backMode_ < kBackdropModes ? backMode_ : 0;
   if (backdrop_.isNull()) {
-    painter.fillRect(canvas_.rect(), kSilver);
+    painter.fillRect(QRect(QPoint(0, 0), canvasSize_), kSilver);
     return;
   }
-  const QSize outer = outerSize_.expandedTo(canvas_.size());
-  const QRect square(0, kBackdropSquare * backMode, kBackdropSquare, kBackdropSquare);
+  const QSize outer = outerSize_.expandedTo(canvasSize_);
+  const QRectF square = ImagePixels(
+      backdrop_, QRect(0, kBackdropSquare * backMode, kBackdropSquare, kBackdropSquare));
   // Squares that start beyond the canvas would only be clipped away.
-  const int across = std::min(outer.width() / kBackdropSquare, canvas_.width() / kBackdropSquare);
-  const int down = std::min(outer.height() / kBackdropSquare, canvas_.height() / kBackdropSquare);
+  const int across =
+      std::min(outer.width() / kBackdropSquare, canvasSize_.width() / kBackdropSquare);
+  const int down =
+      std::min(outer.height() / kBackdropSquare, canvasSize_.height() / kBackdropSquare);
   for (int i = 0; i <= across; ++i) {
     for (int j = 0; j <= down; ++j) {
-      painter.drawImage(QPoint(kBackdropSquare * i, kBackdropSquare * j), backdrop_, square);
+      painter.drawImage(QPointF(kBackdropSquare * i, kBackdropSquare * j), backdrop_, square);
     }
   }
 }
@@ -117,7 +134,8 @@ void BoardSurface::PaintBackground(QPainter& painter) {
 void BoardSurface::PaintTile(QPainter& painter, PixelPoint at, int tile) {
   const int side = state_.CellSize - 2;
   if (side <= 0 || tileSheet_.isNull() || tile < 0 || tile >= kTileKinds) return;
-  painter.drawImage(QPoint(at.X, at.Y), tileSheet_, ToQRect(TileSource(tile, state_.CellSize)));
+  painter.drawImage(QPointF(at.X, at.Y), tileSheet_,
+                    ImagePixels(tileSheet_, ToQRect(TileSource(tile, state_.CellSize))));
 }
 
 void BoardSurface::PaintTargetCell(QPainter& painter, int dx, int dy) {
@@ -194,9 +212,9 @@ void BoardSurface::Present(const QRect& changed) {
 void BoardSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
-  painter.drawImage(area.topLeft(), canvas_, area);
+  painter.drawImage(QPointF(area.topLeft()), canvas_, ImagePixels(canvas_, area));
   // A canvas not yet grown to a new size leaves the rest black until the next Paint.
-  const QRegion uncovered = QRegion(area).subtracted(QRegion(canvas_.rect()));
+  const QRegion uncovered = QRegion(area).subtracted(QRegion(QRect(QPoint(0, 0), canvasSize_)));
   for (const QRect& part : uncovered) painter.fillRect(part, Qt::black);
 }
 

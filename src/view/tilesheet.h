@@ -9,15 +9,18 @@
 
 // The tile pictures at the present cell size: the vector picture rendered into a square bitmap
 // of 10 x 10 tiles. Rendering is slow next to painting, so sheets already made are kept for a
-// few cell sizes and dragging the window back and forth renders each size once.
+// few cell sizes and dragging the window back and forth renders each size once. On a scaled
+// screen the sheet is rendered at the screen's own pixels (devicePixelRatio set), so a tile's
+// edges are as fine as the screen; at a ratio of 1 the sheet is exactly the game's pixels.
 class TileSheet {
  public:
   // `picture` is the vector tile picture (SVG). A damaged or empty picture gives black sheets.
   explicit TileSheet(const QByteArray& picture);
 
-  // Makes the sheet for `cellSize` the present one, rendering it unless it is in the cache.
-  // A cell too small to hold a tile gives a tiny (or null) sheet, never a failure.
-  const QImage& RescaleTileSheet(int cellSize);
+  // Makes the sheet for `cellSize` at `ratio` device pixels a game pixel the present one,
+  // rendering it unless it is in the cache. A cell too small to hold a tile gives a tiny (or
+  // null) sheet, never a failure.
+  const QImage& RescaleTileSheet(int cellSize, qreal ratio = 1);
   // The present sheet; null before the first RescaleTileSheet and after Release.
   const QImage& Image() const { return current_; }
   int CellSize() const { return cellSize_; }
@@ -28,11 +31,17 @@ class TileSheet {
   static constexpr int kCacheSize = 6;
 
  private:
-  QImage Render(int side);
+  struct Key {
+    int cellSize;
+    qreal ratio;
+    bool operator==(const Key&) const = default;
+  };
+
+  QImage Render(int side, qreal ratio);
 
   QSvgRenderer renderer_;
   // Most recently used first.
-  std::list<std::pair<int, QImage>> cache_;
+  std::list<std::pair<Key, QImage>> cache_;
   QImage current_;
   int cellSize_ = 0;
 };
