@@ -84,14 +84,17 @@ void BM_PaintAgainstPlainCopy(benchmark::State& bench) {
 }
 BENCHMARK(BM_PaintAgainstPlainCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A size not seen before, as a resize asks for it: the picture has been read already.
 void BM_RescaleTileSheetFirstTime(benchmark::State& bench) {
   const int cellSize = static_cast<int>(bench.range(0));
   const QByteArray picture = TilePicture();
+  TileSheet sheet(picture);
+  sheet.RescaleTileSheet(cellSize + 1);
   PlainCopy copy;
   double renderTotal = 0;
   double copyTotal = 0;
   for (auto _ : bench) {
-    TileSheet sheet(picture);
+    sheet.Release();
     const Clock::time_point start = Clock::now();
     benchmark::DoNotOptimize(sheet.RescaleTileSheet(cellSize).constBits());
     const double render = Seconds(start, Clock::now());
@@ -106,6 +109,25 @@ BENCHMARK(BM_RescaleTileSheetFirstTime)
     ->Arg(138)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The first sheet of a run: the picture is read and cut into its tiles as well.
+void BM_FirstTileSheetOfARun(benchmark::State& bench) {
+  const QByteArray picture = TilePicture();
+  PlainCopy copy;
+  double renderTotal = 0;
+  double copyTotal = 0;
+  for (auto _ : bench) {
+    const Clock::time_point start = Clock::now();
+    TileSheet sheet(picture);
+    benchmark::DoNotOptimize(sheet.RescaleTileSheet(40).constBits());
+    const double render = Seconds(start, Clock::now());
+    bench.SetIterationTime(render);
+    renderTotal += render;
+    copyTotal += copy.Run();
+  }
+  bench.counters["render_per_copy"] = renderTotal / copyTotal;
+}
+BENCHMARK(BM_FirstTileSheetOfARun)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RescaleTileSheetFromCache(benchmark::State& bench) {
   const int cellSize = static_cast<int>(bench.range(0));

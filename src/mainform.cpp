@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kTickLogWindowMs = 10000;
+constexpr int kTrimAfterResizeMs = 1000;
 constexpr int kOuterMinimumWidth = 640;
 constexpr int kOuterMinimumHeight = 480;
 constexpr int kButtonTop = 4;
@@ -210,6 +211,10 @@ void Tmainform::CreateComponents() {
     planBeforeSleep_ =
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Tmainform::PlanWake);
   }
+  trimTimer_ = new QTimer(this);
+  trimTimer_->setSingleShot(true);
+  trimTimer_->setInterval(kTrimAfterResizeMs);
+  connect(trimTimer_, &QTimer::timeout, this, [this] { tileSheet_.Trim(); });
   // Every input of the whole program, dialogs included, first lets the clock catch up.
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   logTicks_ = qEnvironmentVariableIsSet("TESSARY_TICK_LOG");
@@ -259,7 +264,10 @@ void Tmainform::Resize() {
   GameState& state = game_->State();
   ComputeLayout(state, box->width(), box->height());
   PlaceRightButtons();
-  if (!closed_) tileSheet_.RescaleTileSheet(state.CellSize);
+  if (!closed_) {
+    tileSheet_.RescaleTileSheet(state.CellSize);
+    trimTimer_->start();
+  }
   RepaintAll();
 }
 

@@ -159,6 +159,8 @@ class Tmainform : public QWidget, public GameHost {
   TileSheet tileSheet_;
   QImage backdrop_;
   QTimer* timer_ = nullptr;
+  // Gives back the sheets of other sizes once the window has stopped changing size.
+  QTimer* trimTimer_ = nullptr;
   // The wake-up the timer is set for, in the clock's milliseconds.
   std::int64_t plannedWake_ = 0;
   QMetaObject::Connection planBeforeSleep_;

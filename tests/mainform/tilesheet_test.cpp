@@ -4,6 +4,9 @@
 #include "view/layout.h"
 #include "view/tilesheet.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,8 +21,33 @@ TEST(TileSheetTest, RendersEachCellSizeOnceAndKeepsTheCacheSmall) {
   for (int cellSize = 10; cellSize < 30; ++cellSize) sheet.RescaleTileSheet(cellSize);
   EXPECT_EQ(sheet.CachedSheets(), TileSheet::kCacheSize);
   EXPECT_EQ(sheet.Image().size(), QSize(TileSheetSide(29), TileSheetSide(29)));
+  // Once the resizing has stopped only the present sheet is kept.
+  sheet.Trim();
+  EXPECT_EQ(sheet.CachedSheets(), 1);
+  EXPECT_EQ(sheet.Image().size(), QSize(TileSheetSide(29), TileSheetSide(29)));
+  EXPECT_EQ(sheet.RescaleTileSheet(29).cacheKey(), sheet.Image().cacheKey());
   sheet.Release();
   EXPECT_TRUE(sheet.Image().isNull());
+}
+
+// Large sheets are drawn tile by tile, in two halves at once; they show exactly what the whole
+// picture drawn in one go shows, at small sizes and large, odd and even.
+TEST(TileSheetTest, LargeSheetsMatchThePictureDrawnWhole) {
+  const QByteArray picture = TilePicture();
+  QSvgRenderer whole(picture);
+  TileSheet sheet(picture);
+  for (int cellSize : {40, 57, 75, 138}) {
+    const QImage& image = sheet.RescaleTileSheet(cellSize);
+    const int side = TileSheetSide(cellSize);
+    ASSERT_EQ(image.size(), QSize(side, side));
+    QImage expected(side, side, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    {
+      QPainter painter(&expected);
+      whole.render(&painter, QRectF(0, 0, side, side));
+    }
+    EXPECT_TRUE(image == expected) << cellSize;
+  }
 }
 
 TEST(TileSheetTest, DamagedPictureGivesBlackTiles) {
@@ -29,6 +57,11 @@ TEST(TileSheetTest, DamagedPictureGivesBlackTiles) {
   EXPECT_EQ(image.pixel(50, 50) & 0xffffff, 0u);
   TileSheet empty{QByteArray()};
   EXPECT_EQ(empty.RescaleTileSheet(20).size(), QSize(182, 182));
+  // Also at sizes that are drawn tile by tile.
+  EXPECT_EQ(sheet.RescaleTileSheet(60).pixel(300, 300) & 0xffffff, 0u);
+  const QByteArray notTiles("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"9\"/></svg>");
+  TileSheet unsplittable(notTiles);
+  EXPECT_EQ(unsplittable.RescaleTileSheet(60).size(), QSize(582, 582));
 }
 
 // A minimised window or one smaller than the minimum leaves no room for a tile: layout and
