@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1023;
-
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
@@ -29,9 +26,10 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 
 // One plain copy of a full-surface image: the least any full redraw has to do.
 struct PlainCopy {
-  QImage source{kWidth, kHeight, QImage::Format_RGB32};
-  QImage target{kWidth, kHeight, QImage::Format_RGB32};
-  PlainCopy() { source.fill(Qt::darkGreen); }
+  PlainCopy(int width, int height)
+      : source(width, height, QImage::Format_RGB32), target(width, height, QImage::Format_RGB32) {
+    source.fill(Qt::darkGreen);
+  }
   double Run() {
     const Clock::time_point start = Clock::now();
     {
@@ -41,32 +39,38 @@ struct PlainCopy {
     benchmark::DoNotOptimize(target.constBits());
     return Seconds(start, Clock::now());
   }
+  QImage source;
+  QImage target;
 };
 
-GameState BigBoard() {
+GameState Board(int side, int width, int height) {
   GameState state;
-  state.BoardWidth = 20;
-  state.BoardHeight = 20;
-  state.CursorX = 7;
-  state.CursorY = 9;
+  state.BoardWidth = side;
+  state.BoardHeight = side;
+  state.CursorX = side / 2;
+  state.CursorY = side / 2 + 1;
   state.TimeLeft = 0.6f;
-  for (int col = 0; col < 20; ++col) {
-    for (int row = 0; row < 20; ++row) state.Board[col][row] = (col * 7 + row * 13) % 100;
+  for (int col = 0; col < side; ++col) {
+    for (int row = 0; row < side; ++row) state.Board[col][row] = (col * 7 + row * 13) % 100;
   }
-  ComputeLayout(state, kWidth, kHeight);
+  ComputeLayout(state, width, height);
   return state;
 }
 
+// The board surface of a window of the designed size, of 1024 x 768 and of 1920 x 1080 (less
+// the toolbar strip), with the smallest, a middle and the largest board.
 void BM_PaintAgainstPlainCopy(benchmark::State& bench) {
-  const GameState state = BigBoard();
+  const int width = static_cast<int>(bench.range(0));
+  const int height = static_cast<int>(bench.range(1));
+  const GameState state = Board(static_cast<int>(bench.range(2)), width, height);
   TileSheet sheet(TilePicture());
   BoardSurface box(state);
-  box.resize(kWidth, kHeight);
+  box.resize(width, height);
   box.SetTileSheet(sheet.RescaleTileSheet(state.CellSize));
   box.SetBackdrop(PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32));
   box.SetBackMode(2);
-  box.SetOuterSize(QSize(kWidth + 8, kHeight + 57 + 30));
-  PlainCopy copy;
+  box.SetOuterSize(QSize(width + 8, height + 57 + 30));
+  PlainCopy copy(width, height);
   double paintTotal = 0;
   double copyTotal = 0;
   for (auto _ : bench) {
@@ -82,7 +86,12 @@ void BM_PaintAgainstPlainCopy(benchmark::State& bench) {
   bench.counters["copy_us"] = copyTotal / bench.iterations() * 1e6;
   bench.counters["paint_per_copy"] = paintTotal / copyTotal;
 }
-BENCHMARK(BM_PaintAgainstPlainCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintAgainstPlainCopy)
+    ->ArgsProduct({{701}, {405}, {8, 14, 20}})
+    ->ArgsProduct({{1024}, {711}, {8, 14, 20}})
+    ->ArgsProduct({{1920}, {1023}, {8, 14, 20}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A size not seen before, as a resize asks for it: the picture has been read already.
 void BM_RescaleTileSheetFirstTime(benchmark::State& bench) {
@@ -90,7 +99,7 @@ void BM_RescaleTileSheetFirstTime(benchmark::State& bench) {
   const QByteArray picture = TilePicture();
   TileSheet sheet(picture);
   sheet.RescaleTileSheet(cellSize + 1);
-  PlainCopy copy;
+  PlainCopy copy(1920, 1023);
   double renderTotal = 0;
   double copyTotal = 0;
   for (auto _ : bench) {
@@ -113,7 +122,7 @@ BENCHMARK(BM_RescaleTileSheetFirstTime)
 // The first sheet of a run: the picture is read and cut into its tiles as well.
 void BM_FirstTileSheetOfARun(benchmark::State& bench) {
   const QByteArray picture = TilePicture();
-  PlainCopy copy;
+  PlainCopy copy(1920, 1023);
   double renderTotal = 0;
   double copyTotal = 0;
   for (auto _ : bench) {
