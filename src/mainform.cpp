@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -79,13 +78,6 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& family, int
   return label;
 }
 
-// The game clock's time: milliseconds of the monotonic clock that Qt's timers run on too.
-std::int64_t ClockNow() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 void SetCaption(QLabel* label, const QString& text) {
   if (label->text() == text) return;
   label->setText(text);
@@ -129,6 +121,7 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
     ticks_ = ownTicks_.get();
   }
   game_ = std::make_unique<Game>(*this, *random_, *ticks_);
+  lastClockReading_ = ticks_->Now();
   clock_ = std::make_unique<GameClock>(*game_, [this] { TimerTimer(); });
   clock_->MusicOn = [this] { return music_->MusicFound && music_->MusicOn; };
 
@@ -309,8 +302,8 @@ void Tmainform::PlanWake() {
   const std::int64_t wake = clock_->NextWake();
   if (timer_->isActive() && wake == plannedWake_) return;
   plannedWake_ = wake;
-  // Qt's timers run on the same monotonic clock and never fire early, so the wake-up finds its
-  // tick due.
+  // Qt's timers run on the same monotonic clock as the counter and never fire early, so the
+  // wake-up finds its tick due.
   timer_->start(static_cast<int>(std::clamp<std::int64_t>(wake - ClockNow(), 0, 1 << 30)));
 }
 
@@ -321,6 +314,14 @@ void Tmainform::ClockWakes() {
 
 void Tmainform::DeliverDueTicks() {
   if (!closed_) clock_->DeliverDue(ClockNow());
+}
+
+std::int64_t Tmainform::ClockNow() {
+  const std::uint32_t reading = ticks_->Now();
+  // The counter wraps after 49 days; the clock's own count goes on.
+  clockTime_ += static_cast<std::uint32_t>(reading - lastClockReading_);
+  lastClockReading_ = reading;
+  return clockTime_;
 }
 
 bool Tmainform::BoardVisible() { return box->isVisible() && !isMinimized(); }
