@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kBackdropSquare = 100;
 constexpr int kBackdropModes = 7;
+// The smallest cell that the board is copied for without a painter.
+constexpr int kDirectCellSize = 8;
 const QColor kSilver(192, 192, 192);
 
 QRect ToQRect(const PixelRect& rect) {
@@ -76,25 +78,36 @@ void BoardSurface::Paint() {
   EnsureCanvas();
   const int w = canvasSize_.width();
   const int h = canvasSize_.height();
+  // The background and the board, by far the most pixels, are copied row by row without a
+  // painter: a painter's call per tile costs more than the tile's pixels.
+  const bool direct = DirectPaintPossible();
+  if (direct) {
+    PaintBackgroundDirect();
+    PaintBoardDirect();
+  }
   {
     QPainter painter(&canvas_);
-    PaintBackground(painter);
+    if (!direct) PaintBackground(painter);
 
     Outline(painter, {0, 0, w, h}, 1, Qt::black);
     Outline(painter, {6, 6, w - 6, h - 6}, 1, Qt::black);
     Outline(painter, {3, 3, w - 3, h - 3}, 3, Qt::black);
 
+    bool board = true;
     for (const PixelRect& region :
          {BoardRect(state_), TargetAreaRect(state_), TimeBarAreaRect(state_)}) {
       Outline(painter, Grown(region, 4), 3, Qt::black);
       Outline(painter, Grown(region, 7), 1, Qt::black);
-      painter.fillRect(ToQRect(Grown(region, 1)), Qt::black);
+      if (!(board && direct)) painter.fillRect(ToQRect(Grown(region, 1)), Qt::black);
+      board = false;
     }
 
     const bool paused = state_.GameMode == Mode::Paused;
-    for (int col = 0; col < state_.BoardWidth; ++col) {
-      for (int row = 0; row < state_.BoardHeight; ++row) {
-        PaintTile(painter, CellOrigin(state_, col, row), paused ? 0 : state_.Board[col][row]);
+    if (!direct) {
+      for (int col = 0; col < state_.BoardWidth; ++col) {
+        for (int row = 0; row < state_.BoardHeight; ++row) {
+          PaintTile(painter, CellOrigin(state_, col, row), paused ? 0 : state_.Board[col][row]);
+        }
       }
     }
     if (paused) {
@@ -108,6 +121,93 @@ void BoardSurface::Paint() {
     PaintTimeBar(painter);
   }
   Present(rect());
+}
+
+bool BoardSurface::DirectPaintPossible() const {
+  // Cells this large keep the board's ground clear of the surface's border lines, which are
+  // drawn later; smaller ones, and pictures of other formats, go through the painter. So do
+  // pictures at a scaled screen's pixels: the copies here count in the game's pixels.
+  if (canvas_.devicePixelRatio() != 1 || tileSheet_.devicePixelRatio() != 1 ||
+      backdrop_.devicePixelRatio() != 1)
+    return false;
+  return state_.CellSize >= kDirectCellSize && canvas_.format() == QImage::Format_RGB32 &&
+         tileSheet_.format() == QImage::Format_RGB32 &&
+         backdrop_.format() == QImage::Format_RGB32 && backdrop_.width() >= kBackdropSquare &&
+         backdrop_.height() >= kBackdropSquare * kBackdropModes;
+}
+
+void BoardSurface::PaintBackgroundDirect() {
+  const int backMode = backMode_ >= 0 && backMode_ < kBackdropModes ? backMode_ : 0;
+  const int w = canvas_.width();
+  const int h = canvas_.height();
+  const QSize outer = outerSize_.expandedTo(canvas_.size());
+  // Whole squares as far as the window's outer size reaches, as the painter lays them.
+  const int right = std::min(w, (outer.width() / kBackdropSquare + 1) * kBackdropSquare);
+  const int bottom = std::min(h, (outer.height() / kBackdropSquare + 1) * kBackdropSquare);
+  // The board's black ground is drawn over this at once; the background beneath it is skipped.
+  const PixelRect ground = Grown(BoardRect(state_), 1);
+  for (int y = 0; y < bottom; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+    const QRgb* source = reinterpret_cast<const QRgb*>(
+        backdrop_.constScanLine(kBackdropSquare * backMode + y % kBackdropSquare));
+    const bool onGround = y >= ground.Top && y < ground.Bottom;
+    for (int x = 0; x < right;) {
+      if (onGround && x >= ground.Left && x < ground.Right) {
+        x = ground.Right;
+        continue;
+      }
+      int end = std::min((x / kBackdropSquare + 1) * kBackdropSquare, right);
+      if (onGround && x < ground.Left) end = std::min(end, ground.Left);
+      std::copy(source + x % kBackdropSquare, source + x % kBackdropSquare + (end - x), line + x);
+      x = end;
+    }
+  }
+}
+
+void BoardSurface::PaintBoardDirect() {
+  const int w = canvas_.width();
+  const int h = canvas_.height();
+  const int cell = state_.CellSize;
+  const int side = cell - 2;
+  const PixelRect board = BoardRect(state_);
+  const PixelRect ground = Grown(board, 1);
+  const bool paused = state_.GameMode == Mode::Paused;
+  const QRgb black = qRgb(0, 0, 0);
+  // Every span clipped to the canvas.
+  auto fill = [w, black](QRgb* line, int from, int to) {
+    from = std::clamp(from, 0, w);
+    to = std::clamp(to, 0, w);
+    if (from < to) std::fill(line + from, line + to, black);
+  };
+  for (int y = std::max(ground.Top, 0); y < std::min(ground.Bottom, h); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+    const int inBoard = y - board.Top;
+    const int row = inBoard >= 0 ? inBoard / cell : -1;
+    const int tileY = inBoard - row * cell;
+    // The ring around the board and the gaps below each row of tiles are black.
+    if (row < 0 || row >= state_.BoardHeight || tileY >= side) {
+      fill(line, ground.Left, ground.Right);
+      continue;
+    }
+    fill(line, ground.Left, board.Left);
+    for (int col = 0; col < state_.BoardWidth; ++col) {
+      const int x = board.Left + col * cell;
+      const int tile = paused ? 0 : state_.Board[col][row];
+      if (tile >= 0 && tile < kTileKinds) {
+        const PixelRect source = TileSource(tile, cell);
+        const QRgb* from =
+            reinterpret_cast<const QRgb*>(tileSheet_.constScanLine(source.Top + tileY)) +
+            source.Left;
+        const int first = std::max(x, 0);
+        const int last = std::min(x + side, w);
+        if (first < last) std::copy(from + (first - x), from + (last - x), line + first);
+      } else {
+        fill(line, x, x + side);
+      }
+      fill(line, x + side, x + cell);
+    }
+    fill(line, board.Right, ground.Right);
+  }
 }
 
 void BoardSurface::PaintBackground(QPainter& painter) {

@@ -54,6 +54,9 @@ class BoardSurface : public QWidget {
  private:
   void EnsureCanvas();
   void PaintBackground(QPainter& painter);
+  bool DirectPaintPossible() const;
+  void PaintBackgroundDirect();
+  void PaintBoardDirect();
   void PaintTile(QPainter& painter, PixelPoint at, int tile);
   void PaintTargetCell(QPainter& painter, int dx, int dy);
   void PaintCursorFrame(QPainter& painter, bool show);
