@@ -157,6 +157,7 @@ Tmainform::~Tmainform() {
   toolBox->AfterPaint = nullptr;
   box->MouseDown = nullptr;
   box->MouseMoved = nullptr;
+  box->RatioChanged = nullptr;
 }
 
 void Tmainform::CreateComponents() {
@@ -178,6 +179,7 @@ void Tmainform::CreateComponents() {
   box = new BoardSurface(game_->State(), this);
   box->MouseDown = [this](int x, int y) { boxMouseDown(x, y); };
   box->MouseMoved = [this](int x, int y) { MouseMove(x, y); };
+  box->RatioChanged = [this] { Resize(); };
   PlaceSurfaces();
 
   StartBtn = MakeButton(toolBox, kStartFaces, 4);

@@ -68,9 +68,16 @@ void BoardSurface::EnsureCanvas() {
   const QSize pixels = ratio == 1 ? wanted
                                   : QSize(static_cast<int>(std::ceil(wanted.width() * ratio)),
                                           static_cast<int>(std::ceil(wanted.height() * ratio)));
-  canvas_ = QImage(pixels, QImage::Format_RGB32);
+  if (canvasSize_ == wanted && !canvas_.isNull()) {
+    // Only the screen's ratio changed: the board drawn so far stays, rescaled, until the next
+    // Paint draws it at the new ratio; a small drawing in between must not blank it.
+    canvas_ = canvas_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_RGB32);
+  } else {
+    canvas_ = QImage(pixels, QImage::Format_RGB32);
+    canvas_.fill(kSilver);
+  }
   canvas_.setDevicePixelRatio(ratio);
-  canvas_.fill(kSilver);
   canvasSize_ = wanted;
 }
 
@@ -224,11 +231,16 @@ void BoardSurface::PaintBackground(QPainter& painter) {
       std::min(outer.width() / kBackdropSquare, canvasSize_.width() / kBackdropSquare);
   const int down =
       std::min(outer.height() / kBackdropSquare, canvasSize_.height() / kBackdropSquare);
+  // A sheet made for a finer screen than this one is shrunk smoothly; the tiles after it keep
+  // their sharp copy.
+  const bool shrink = backdrop_.devicePixelRatio() != canvas_.devicePixelRatio();
+  if (shrink) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (int i = 0; i <= across; ++i) {
     for (int j = 0; j <= down; ++j) {
       painter.drawImage(QPointF(kBackdropSquare * i, kBackdropSquare * j), backdrop_, square);
     }
   }
+  if (shrink) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 void BoardSurface::PaintTile(QPainter& painter, PixelPoint at, int tile) {
@@ -316,6 +328,19 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
   // A canvas not yet grown to a new size leaves the rest black until the next Paint.
   const QRegion uncovered = QRegion(area).subtracted(QRegion(QRect(QPoint(0, 0), canvasSize_)));
   for (const QRect& part : uncovered) painter.fillRect(part, Qt::black);
+}
+
+bool BoardSurface::event(QEvent* event) {
+  const bool result = QWidget::event(event);
+  bool screenChange = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  screenChange = screenChange || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+  if (screenChange && !canvas_.isNull() && canvas_.devicePixelRatio() != devicePixelRatioF()) {
+    EnsureCanvas();
+    if (RatioChanged) RatioChanged();
+  }
+  return result;
 }
 
 void BoardSurface::resizeEvent(QResizeEvent* event) {

@@ -44,9 +44,13 @@ class BoardSurface : public QWidget {
   // The pointer's pixel on the surface; every button presses alike.
   std::function<void(int x, int y)> MouseDown;
   std::function<void(int x, int y)> MouseMoved;
+  // The surface has come to a screen of another pixel ratio: the tile sheet is due for that
+  // ratio and the whole surface for a Paint. Until then what was drawn is kept, rescaled.
+  std::function<void()> RatioChanged;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

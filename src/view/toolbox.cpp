@@ -25,6 +25,8 @@ void ToolBox::paintEvent(QPaintEvent*) {
     const int backMode = backMode_ >= 0 && backMode_ < kBackdropModes ? backMode_ : 0;
     const QRectF piece(pieceWidth * ratio, pieceHeight * backMode * ratio, pieceWidth * ratio,
                        height() * ratio);
+    // A sheet made for a finer screen than this one is shrunk smoothly.
+    if (ratio != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // One piece more than fits whole, so the strip is covered to its right edge.
     const int pieces = window()->width() / pieceWidth;
     for (int a = 0; a <= pieces; ++a)
