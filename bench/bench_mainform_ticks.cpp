@@ -1,6 +1,7 @@
 // The game clock as the real window delivers it, against a bare 10 ms timer in the same process
-// just before: ticks a second over 10 s, and the processor time of an idle running game over
-// 20 s. Run it on a display (e.g. under xvfb-run); the player's settings are not touched.
+// just before: ticks a second over 10 s, the clock's wake-ups, and the processor time of an idle
+// running game over 20 s. Run it on a display (e.g. under xvfb-run); the player's settings are
+// not touched.
 #include "mainform.h"
 #include "shell/inisettingsstore.h"
 
@@ -60,7 +61,29 @@ Phase Measure(QTimer& timer, int ms) {
   return {ticks / seconds, (ProcessorSeconds() - processorBefore) / seconds, lateGaps, longestGap};
 }
 
+// The window's clock: ticks are what the game counted, wake-ups what woke the clock.
+Phase MeasureWindow(Tmainform& form, int ms) {
+  // The clock may be sleeping through ticks that only count: they are owed, and counted.
+  form.DeliverDueTicks();
+  const int ticksBefore = form.GameCore().State().TickCount;
+  QElapsedTimer clock;
+  clock.start();
+  Phase wakes = Measure(form.Timer(), ms);
+  form.DeliverDueTicks();
+  const double seconds = clock.elapsed() / 1000.0;
+  std::printf("  (%.2f wake-ups a second)\n", wakes.TicksPerSecond);
+  wakes.TicksPerSecond = (form.GameCore().State().TickCount - ticksBefore) / seconds;
+  // The clock sleeps through ticks on purpose; gaps between its wake-ups say nothing.
+  wakes.LongestGapMs = -1;
+  return wakes;
+}
+
 void Report(const char* what, const Phase& phase) {
+  if (phase.LongestGapMs < 0) {
+    std::printf("%-34s %7.2f ticks/s  %5.2f %% of a core\n", what, phase.TicksPerSecond,
+                phase.CoreShare * 100);
+    return;
+  }
   std::printf(
       "%-34s %7.2f ticks/s  %5.2f %% of a core  %lld gaps of 20 ms or more, longest %lld ms\n",
       what, phase.TicksPerSecond, phase.CoreShare * 100, phase.LateGaps, phase.LongestGapMs);
@@ -87,7 +110,7 @@ int main(int argc, char** argv) {
 
   Tmainform mainform(store);
   mainform.show();
-  Report("game clock of the window, 10 s", Measure(mainform.Timer(), 10000));
-  Report("idle running game, 20 s", Measure(mainform.Timer(), 20000));
+  Report("game clock of the window, 10 s", MeasureWindow(mainform, 10000));
+  Report("idle running game, 20 s", MeasureWindow(mainform, 20000));
   return 0;
 }

@@ -1,6 +1,7 @@
 // The full board redraw against one plain copy of a surface of the same size, and the tile
-// sheet rendered at two cell sizes, first time and from the cache. Ratios are taken against a
-// baseline measured in the same run, because the machines are shared and noisy.
+// sheet rendered at two cell sizes: new, from the cache, the first of a run, and, as a baseline,
+// the whole picture drawn in one go. Ratios are taken against baselines measured in the same
+// run, because the machines are shared and noisy.
 #include "game/gamestate.h"
 #include "shell/pictures.h"
 #include "view/boardsurface.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +19,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1023;
 
 using Clock = std::chrono::steady_clock;
 
@@ -29,9 +28,10 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 
 // One plain copy of a full-surface image: the least any full redraw has to do.
 struct PlainCopy {
-  QImage source{kWidth, kHeight, QImage::Format_RGB32};
-  QImage target{kWidth, kHeight, QImage::Format_RGB32};
-  PlainCopy() { source.fill(Qt::darkGreen); }
+  PlainCopy(int width, int height)
+      : source(width, height, QImage::Format_RGB32), target(width, height, QImage::Format_RGB32) {
+    source.fill(Qt::darkGreen);
+  }
   double Run() {
     const Clock::time_point start = Clock::now();
     {
@@ -41,32 +41,38 @@ struct PlainCopy {
     benchmark::DoNotOptimize(target.constBits());
     return Seconds(start, Clock::now());
   }
+  QImage source;
+  QImage target;
 };
 
-GameState BigBoard() {
+GameState Board(int side, int width, int height) {
   GameState state;
-  state.BoardWidth = 20;
-  state.BoardHeight = 20;
-  state.CursorX = 7;
-  state.CursorY = 9;
+  state.BoardWidth = side;
+  state.BoardHeight = side;
+  state.CursorX = side / 2;
+  state.CursorY = side / 2 + 1;
   state.TimeLeft = 0.6f;
-  for (int col = 0; col < 20; ++col) {
-    for (int row = 0; row < 20; ++row) state.Board[col][row] = (col * 7 + row * 13) % 100;
+  for (int col = 0; col < side; ++col) {
+    for (int row = 0; row < side; ++row) state.Board[col][row] = (col * 7 + row * 13) % 100;
   }
-  ComputeLayout(state, kWidth, kHeight);
+  ComputeLayout(state, width, height);
   return state;
 }
 
+// The board surface of a window of the designed size, of 1024 x 768 and of 1920 x 1080 (less
+// the toolbar strip), with the smallest, a middle and the largest board.
 void BM_PaintAgainstPlainCopy(benchmark::State& bench) {
-  const GameState state = BigBoard();
+  const int width = static_cast<int>(bench.range(0));
+  const int height = static_cast<int>(bench.range(1));
+  const GameState state = Board(static_cast<int>(bench.range(2)), width, height);
   TileSheet sheet(TilePicture());
   BoardSurface box(state);
-  box.resize(kWidth, kHeight);
+  box.resize(width, height);
   box.SetTileSheet(sheet.RescaleTileSheet(state.CellSize));
   box.SetBackdrop(PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32));
   box.SetBackMode(2);
-  box.SetOuterSize(QSize(kWidth + 8, kHeight + 57 + 30));
-  PlainCopy copy;
+  box.SetOuterSize(QSize(width + 8, height + 57 + 30));
+  PlainCopy copy(width, height);
   double paintTotal = 0;
   double copyTotal = 0;
   for (auto _ : bench) {
@@ -82,16 +88,24 @@ void BM_PaintAgainstPlainCopy(benchmark::State& bench) {
   bench.counters["copy_us"] = copyTotal / bench.iterations() * 1e6;
   bench.counters["paint_per_copy"] = paintTotal / copyTotal;
 }
-BENCHMARK(BM_PaintAgainstPlainCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintAgainstPlainCopy)
+    ->ArgsProduct({{701}, {405}, {8, 14, 20}})
+    ->ArgsProduct({{1024}, {711}, {8, 14, 20}})
+    ->ArgsProduct({{1920}, {1023}, {8, 14, 20}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
+// A size not seen before, as a resize asks for it: the picture has been read already.
 void BM_RescaleTileSheetFirstTime(benchmark::State& bench) {
   const int cellSize = static_cast<int>(bench.range(0));
   const QByteArray picture = TilePicture();
-  PlainCopy copy;
+  TileSheet sheet(picture);
+  sheet.RescaleTileSheet(cellSize + 1);
+  PlainCopy copy(1920, 1023);
   double renderTotal = 0;
   double copyTotal = 0;
   for (auto _ : bench) {
-    TileSheet sheet(picture);
+    sheet.Release();
     const Clock::time_point start = Clock::now();
     benchmark::DoNotOptimize(sheet.RescaleTileSheet(cellSize).constBits());
     const double render = Seconds(start, Clock::now());
@@ -106,6 +120,54 @@ BENCHMARK(BM_RescaleTileSheetFirstTime)
     ->Arg(138)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same sheet drawn from the whole picture in one go on one thread, as a baseline.
+void BM_WholePictureInOneGo(benchmark::State& bench) {
+  const int side = TileSheetSide(static_cast<int>(bench.range(0)));
+  QSvgRenderer renderer(TilePicture());
+  QImage sheet(side, side, QImage::Format_RGB32);
+  PlainCopy copy(1920, 1023);
+  double renderTotal = 0;
+  double copyTotal = 0;
+  for (auto _ : bench) {
+    const Clock::time_point start = Clock::now();
+    sheet.fill(Qt::black);
+    {
+      QPainter painter(&sheet);
+      renderer.render(&painter, QRectF(0, 0, side, side));
+    }
+    benchmark::DoNotOptimize(sheet.constBits());
+    const double render = Seconds(start, Clock::now());
+    bench.SetIterationTime(render);
+    renderTotal += render;
+    copyTotal += copy.Run();
+  }
+  bench.counters["render_per_copy"] = renderTotal / copyTotal;
+}
+BENCHMARK(BM_WholePictureInOneGo)
+    ->Arg(40)
+    ->Arg(138)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first sheet of a run: the picture is read and cut into its tiles as well.
+void BM_FirstTileSheetOfARun(benchmark::State& bench) {
+  const QByteArray picture = TilePicture();
+  PlainCopy copy(1920, 1023);
+  double renderTotal = 0;
+  double copyTotal = 0;
+  for (auto _ : bench) {
+    const Clock::time_point start = Clock::now();
+    TileSheet sheet(picture);
+    benchmark::DoNotOptimize(sheet.RescaleTileSheet(40).constBits());
+    const double render = Seconds(start, Clock::now());
+    bench.SetIterationTime(render);
+    renderTotal += render;
+    copyTotal += copy.Run();
+  }
+  bench.counters["render_per_copy"] = renderTotal / copyTotal;
+}
+BENCHMARK(BM_FirstTileSheetOfARun)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RescaleTileSheetFromCache(benchmark::State& bench) {
   const int cellSize = static_cast<int>(bench.range(0));

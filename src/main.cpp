@@ -7,7 +7,9 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
-  // Every size in the game is in screen pixels, whatever the screen's resolution.
+  // The game's sizes are its own pixels and do not grow with a screen's dots per inch. A scale
+  // set on purpose (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) still applies: the window grows
+  // by it and everything is drawn at the screen's own pixels.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   // The help kit comes first, before any window exists.

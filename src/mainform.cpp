@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -33,6 +32,7 @@ namespace {
 constexpr int kTickLogWindowMs = 10000;
 constexpr int kFrameWatchMs = 20;
 constexpr int kFrameWatchLimitMs = 3000;
+constexpr int kTrimAfterResizeMs = 1000;
 constexpr int kOuterMinimumWidth = 640;
 constexpr int kOuterMinimumHeight = 480;
 constexpr int kButtonTop = 4;
@@ -80,13 +80,6 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& family, int
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->move(left, top);
   return label;
-}
-
-// The game clock's time: milliseconds of the monotonic clock that Qt's timers run on too.
-std::int64_t ClockNow() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
 }
 
 void SetCaption(QLabel* label, const QString& text) {
@@ -141,6 +134,7 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
     ticks_ = ownTicks_.get();
   }
   game_ = std::make_unique<Game>(*this, *random_, *ticks_);
+  lastClockReading_ = ticks_->Now();
   clock_ = std::make_unique<GameClock>(*game_, [this] { TimerTimer(); });
   clock_->MusicOn = [this] { return music_->MusicFound && music_->MusicOn; };
 
@@ -163,6 +157,7 @@ Tmainform::~Tmainform() {
   toolBox->AfterPaint = nullptr;
   box->MouseDown = nullptr;
   box->MouseMoved = nullptr;
+  box->RatioChanged = nullptr;
 }
 
 void Tmainform::CreateComponents() {
@@ -184,6 +179,7 @@ void Tmainform::CreateComponents() {
   box = new BoardSurface(game_->State(), this);
   box->MouseDown = [this](int x, int y) { boxMouseDown(x, y); };
   box->MouseMoved = [this](int x, int y) { MouseMove(x, y); };
+  box->RatioChanged = [this] { Resize(); };
   PlaceSurfaces();
 
   StartBtn = MakeButton(toolBox, kStartFaces, 4);
@@ -226,6 +222,10 @@ void Tmainform::CreateComponents() {
     planBeforeSleep_ =
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Tmainform::PlanWake);
   }
+  trimTimer_ = new QTimer(this);
+  trimTimer_->setSingleShot(true);
+  trimTimer_->setInterval(kTrimAfterResizeMs);
+  connect(trimTimer_, &QTimer::timeout, this, [this] { tileSheet_.Trim(); });
   // Every input of the whole program, dialogs included, first lets the clock catch up.
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   logTicks_ = qEnvironmentVariableIsSet("TESSARY_TICK_LOG");
@@ -275,7 +275,10 @@ void Tmainform::Resize() {
   GameState& state = game_->State();
   ComputeLayout(state, box->width(), box->height());
   PlaceRightButtons();
-  if (!closed_) tileSheet_.RescaleTileSheet(state.CellSize);
+  if (!closed_) {
+    tileSheet_.RescaleTileSheet(state.CellSize, box->devicePixelRatioF());
+    trimTimer_->start();
+  }
   RepaintAll();
 }
 
@@ -317,8 +320,8 @@ void Tmainform::PlanWake() {
   const std::int64_t wake = clock_->NextWake();
   if (timer_->isActive() && wake == plannedWake_) return;
   plannedWake_ = wake;
-  // Qt's timers run on the same monotonic clock and never fire early, so the wake-up finds its
-  // tick due.
+  // Qt's timers run on the same monotonic clock as the counter and never fire early, so the
+  // wake-up finds its tick due.
   timer_->start(static_cast<int>(std::clamp<std::int64_t>(wake - ClockNow(), 0, 1 << 30)));
 }
 
@@ -329,6 +332,14 @@ void Tmainform::ClockWakes() {
 
 void Tmainform::DeliverDueTicks() {
   if (!closed_) clock_->DeliverDue(ClockNow());
+}
+
+std::int64_t Tmainform::ClockNow() {
+  const std::uint32_t reading = ticks_->Now();
+  // The counter wraps after 49 days; the clock's own count goes on.
+  clockTime_ += static_cast<std::uint32_t>(reading - lastClockReading_);
+  lastClockReading_ = reading;
+  return clockTime_;
 }
 
 bool Tmainform::BoardVisible() { return box->isVisible() && !isMinimized(); }

@@ -151,6 +151,9 @@ class Tmainform : public QWidget, public GameHost {
   // Sets the clock's timer for its next wake-up, from the game as it stands.
   void PlanWake();
   void ClockWakes();
+  // The game clock's time in milliseconds: the same counter that paces the animations (the
+  // system's, or the one a test hands in), counted on past its wrap.
+  std::int64_t ClockNow();
 
   SettingsStore& store_;
   std::unique_ptr<TChiffre> chiffre_;
@@ -167,8 +170,12 @@ class Tmainform : public QWidget, public GameHost {
   TileSheet tileSheet_;
   QImage backdrop_;
   QTimer* timer_ = nullptr;
+  // Gives back the sheets of other sizes once the window has stopped changing size.
+  QTimer* trimTimer_ = nullptr;
   // The wake-up the timer is set for, in the clock's milliseconds.
   std::int64_t plannedWake_ = 0;
+  std::int64_t clockTime_ = 0;
+  std::uint32_t lastClockReading_ = 0;
   QMetaObject::Connection planBeforeSleep_;
   TYesNoDlg* yesNoDlg_ = nullptr;
   QString programFolder_;

@@ -375,14 +375,18 @@ void BackgroundFigure(QPainter& p) {
 
 using Figure = std::function<void(QPainter&)>;
 
-QImage Face(const std::function<void(QPainter&)>& ground, const Figure& figure, double tilt) {
-  return Keyed(kFace, kWhiteKey, [&](QPainter& p) {
-    ground(p);
-    p.save();
-    Turn(p, tilt);
-    figure(p);
-    p.restore();
-  });
+QImage Face(const std::function<void(QPainter&)>& ground, const Figure& figure, double tilt,
+            int scale) {
+  return Keyed(
+      kFace, kWhiteKey,
+      [&](QPainter& p) {
+        ground(p);
+        p.save();
+        Turn(p, tilt);
+        figure(p);
+        p.restore();
+      },
+      scale);
 }
 
 // The lit face of a dialog button: a warm round glow behind the picture, rimmed in black so
@@ -470,34 +474,41 @@ QImage UnionFlat() {
   return flat;
 }
 
-QImage Flag(const QImage& flat, const QColor& key, bool lit) {
-  return Keyed(kFace, key, [&](QPainter& p) {
-    // Lit: the glow behind it, and the cloth waving harder.
-    if (lit) Glow(p);
-    WavyFlag(p, flat, lit ? 3.4 : 2.2);
-  });
+QImage Flag(const QImage& flat, const QColor& key, bool lit, int scale) {
+  return Keyed(
+      kFace, key,
+      [&](QPainter& p) {
+        // Lit: the glow behind it, and the cloth waving harder.
+        if (lit) Glow(p);
+        WavyFlag(p, flat, lit ? 3.4 : 2.2);
+      },
+      scale);
 }
 
-QImage Mark(const QPainterPath& stroke, const QColor& light, const QColor& dark, bool lit) {
-  return Keyed(kFace, kWhiteKey, [&](QPainter& p) {
-    if (lit) Glow(p);
-    QLinearGradient core(0, 6, 0, 44);
-    core.setColorAt(0, lit ? light.lighter(125) : light);
-    core.setColorAt(1, lit ? dark.lighter(150) : dark);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 12.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(stroke);
-    p.setPen(QPen(core, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(stroke);
-    // A shine along the stroke; brighter when lit.
-    p.setPen(QPen(QColor(255, 255, 255, lit ? 200 : 110), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(stroke.translated(-1.2, -1.6));
-  });
+QImage Mark(const QPainterPath& stroke, const QColor& light, const QColor& dark, bool lit,
+            int scale) {
+  return Keyed(
+      kFace, kWhiteKey,
+      [&](QPainter& p) {
+        if (lit) Glow(p);
+        QLinearGradient core(0, 6, 0, 44);
+        core.setColorAt(0, lit ? light.lighter(125) : light);
+        core.setColorAt(1, lit ? dark.lighter(150) : dark);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kInk, 12.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(stroke);
+        p.setPen(QPen(core, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(stroke);
+        // A shine along the stroke; brighter when lit.
+        p.setPen(QPen(QColor(255, 255, 255, lit ? 200 : 110), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stroke.translated(-1.2, -1.6));
+      },
+      scale);
 }
 
 }  // namespace
 
-QImage ToolbarFace(FaceFigure figure, FaceState state) {
+QImage ToolbarFace(FaceFigure figure, FaceState state, int scale) {
   bool over = state == FaceState::Over;
   std::function<void(QPainter&)> ground = YellowGround;
   Figure draw;
@@ -532,11 +543,11 @@ QImage ToolbarFace(FaceFigure figure, FaceState state) {
       tilt = over ? -18 : 0;
       break;
   }
-  QImage face = Face(ground, draw, tilt);
+  QImage face = Face(ground, draw, tilt, scale);
   return state == FaceState::Disabled ? Greyed(face, kWhiteKey) : face;
 }
 
-QImage OptionFace(OptionFigure figure, bool lit) {
+QImage OptionFace(OptionFigure figure, bool lit, int scale) {
   Figure draw;
   switch (figure) {
     case OptionFigure::Language:
@@ -552,71 +563,74 @@ QImage OptionFace(OptionFigure figure, bool lit) {
       draw = BackgroundFigure;
       break;
   }
-  return Face([lit](QPainter& p) { TealGround(p, lit); }, draw, lit ? -10 : 0);
+  return Face([lit](QPainter& p) { TealGround(p, lit); }, draw, lit ? -10 : 0, scale);
 }
 
-QImage TickFace(bool lit) {
+QImage TickFace(bool lit, int scale) {
   QPainterPath tick;
   tick.moveTo(9, 26);
   tick.lineTo(20, 38);
   tick.lineTo(41, 11);
-  return Mark(tick, QColor(150, 250, 110), QColor(10, 140, 30), lit);
+  return Mark(tick, QColor(150, 250, 110), QColor(10, 140, 30), lit, scale);
 }
 
-QImage CrossFace(bool lit) {
+QImage CrossFace(bool lit, int scale) {
   QPainterPath cross;
   cross.moveTo(12, 12);
   cross.lineTo(38, 38);
   cross.moveTo(38, 12);
   cross.lineTo(12, 38);
-  return Mark(cross, QColor(255, 130, 110), QColor(180, 14, 14), lit);
+  return Mark(cross, QColor(255, 130, 110), QColor(180, 14, 14), lit, scale);
 }
 
-QImage GermanFlag(bool lit) { return Flag(GermanFlat(), QColor(0, 0, 255), lit); }
-QImage EnglishFlag(bool lit) { return Flag(UnionFlat(), QColor(0, 255, 0), lit); }
+QImage GermanFlag(bool lit, int scale) { return Flag(GermanFlat(), QColor(0, 0, 255), lit, scale); }
+QImage EnglishFlag(bool lit, int scale) { return Flag(UnionFlat(), QColor(0, 255, 0), lit, scale); }
 
-QImage Logo() {
-  return Keyed(QSize(105, 77), kWhiteKey, [](QPainter& p) {
-    // Nine little tiles with the white pick frame round them, as on the board.
-    const QColor colours[9] = {{255, 226, 26}, {240, 40, 30},  {46, 108, 244},
-                               {22, 184, 74},  {240, 52, 196}, {255, 140, 16},
-                               {24, 208, 234}, {154, 68, 238}, {148, 230, 32}};
-    // A black rim outside the white frame keeps its edge dark on the dialog.
-    p.setPen(QPen(kInk, 5));
-    p.setBrush(kInk);
-    p.drawRoundedRect(QRectF(37.5, 2.5, 30, 30), 3, 3);
-    p.setPen(QPen(kOffWhite, 2.2));
-    p.drawRoundedRect(QRectF(37.5, 2.5, 30, 30), 3, 3);
-    for (int i = 0; i < 9; ++i) {
-      QRectF cell(40 + 8.6 * (i % 3), 5 + 8.6 * (i / 3), 7.6, 7.6);
-      QRadialGradient ball(cell.center() - QPointF(1.4, 1.4), 5.4);
-      ball.setColorAt(0, colours[i].lighter(150));
-      ball.setColorAt(1, colours[i].darker(130));
-      p.setPen(Qt::NoPen);
-      p.setBrush(ball);
-      p.drawRoundedRect(cell, 2, 2);
-    }
-    // The logo lies on the dialog's left edge, whose bevel and border are 7 pixels wide: the
-    // lettering and its black rim keep a few pixels clear of them, and as far from the right
-    // edge, where the inner panel begins. Narrowed rather than lowered, so it keeps its height.
-    constexpr double kMargin = 11;
-    QPainterPath word = TextPath("Tessary", 30, true);
-    QRectF box = word.boundingRect();
-    QTransform fit;
-    double scale = (105 - 2 * kMargin) / box.width();
-    fit.translate(kMargin, 42);
-    fit.scale(scale, std::min(99.0 / box.width(), 31.0 / box.height()));
-    fit.translate(-box.left(), -box.top());
-    word = fit.map(word);
-    p.setPen(QPen(kInk, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(word);
-    QLinearGradient gold(0, 42, 0, 73);
-    gold.setColorAt(0, QColor(255, 248, 170));
-    gold.setColorAt(0.5, QColor(255, 204, 30));
-    gold.setColorAt(1, QColor(230, 110, 10));
-    p.setPen(Qt::NoPen);
-    p.setBrush(gold);
-    p.drawPath(word);
-  });
+QImage Logo(int scale) {
+  return Keyed(
+      QSize(105, 77), kWhiteKey,
+      [](QPainter& p) {
+        // Nine little tiles with the white pick frame round them, as on the board.
+        const QColor colours[9] = {{255, 226, 26}, {240, 40, 30},  {46, 108, 244},
+                                   {22, 184, 74},  {240, 52, 196}, {255, 140, 16},
+                                   {24, 208, 234}, {154, 68, 238}, {148, 230, 32}};
+        // A black rim outside the white frame keeps its edge dark on the dialog.
+        p.setPen(QPen(kInk, 5));
+        p.setBrush(kInk);
+        p.drawRoundedRect(QRectF(37.5, 2.5, 30, 30), 3, 3);
+        p.setPen(QPen(kOffWhite, 2.2));
+        p.drawRoundedRect(QRectF(37.5, 2.5, 30, 30), 3, 3);
+        for (int i = 0; i < 9; ++i) {
+          QRectF cell(40 + 8.6 * (i % 3), 5 + 8.6 * (i / 3), 7.6, 7.6);
+          QRadialGradient ball(cell.center() - QPointF(1.4, 1.4), 5.4);
+          ball.setColorAt(0, colours[i].lighter(150));
+          ball.setColorAt(1, colours[i].darker(130));
+          p.setPen(Qt::NoPen);
+          p.setBrush(ball);
+          p.drawRoundedRect(cell, 2, 2);
+        }
+        // The logo lies on the dialog's left edge, whose bevel and border are 7 pixels wide: the
+        // lettering and its black rim keep a few pixels clear of them, and as far from the right
+        // edge, where the inner panel begins. Narrowed rather than lowered, so it keeps its height.
+        constexpr double kMargin = 11;
+        QPainterPath word = TextPath("Tessary", 30, true);
+        QRectF box = word.boundingRect();
+        QTransform fit;
+        double scale = (105 - 2 * kMargin) / box.width();
+        fit.translate(kMargin, 42);
+        fit.scale(scale, std::min(99.0 / box.width(), 31.0 / box.height()));
+        fit.translate(-box.left(), -box.top());
+        word = fit.map(word);
+        p.setPen(QPen(kInk, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(word);
+        QLinearGradient gold(0, 42, 0, 73);
+        gold.setColorAt(0, QColor(255, 248, 170));
+        gold.setColorAt(0.5, QColor(255, 204, 30));
+        gold.setColorAt(1, QColor(230, 110, 10));
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        p.drawPath(word);
+      },
+      scale);
 }

@@ -1,6 +1,8 @@
 // Writes every picture of the game into one folder:
 //   make_pictures <folder>
 // Running it again writes the same bytes, so the committed pictures can always be remade.
+// Every raster picture but the icons comes twice: name.png, and name@2x.png with twice the
+// pixels each way, which Qt picks for screens scaled by more than 1.
 #include "faces.h"
 #include "textures.h"
 #include "tilesvg.h"
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -39,10 +42,31 @@ void SaveText(const std::string& text, const QString& name) {
   }
 }
 
+// `make` draws the picture at a scale; saved as name.png and name@2x.png.
+void SaveScaled(const std::function<QImage(int scale)>& make, const QString& name) {
+  SavePng(make(1), name + ".png");
+  SavePng(make(2), name + "@2x.png");
+}
+
 void Toolbar(FaceFigure figure, const QString& name, bool withDisabled) {
-  SavePng(ToolbarFace(figure, FaceState::Normal), name + ".png");
-  SavePng(ToolbarFace(figure, FaceState::Over), name + "_over.png");
-  if (withDisabled) SavePng(ToolbarFace(figure, FaceState::Disabled), name + "_off.png");
+  SaveScaled([&](int scale) { return ToolbarFace(figure, FaceState::Normal, scale); }, name);
+  SaveScaled([&](int scale) { return ToolbarFace(figure, FaceState::Over, scale); },
+             name + "_over");
+  if (withDisabled) {
+    SaveScaled([&](int scale) { return ToolbarFace(figure, FaceState::Disabled, scale); },
+               name + "_off");
+  }
+}
+
+void Option(OptionFigure figure, const QString& name) {
+  SaveScaled([&](int scale) { return OptionFace(figure, false, scale); }, name);
+  SaveScaled([&](int scale) { return OptionFace(figure, true, scale); }, name + "_lit");
+}
+
+// Pictures with a plain and a lit face: make(lit, scale).
+void PlainAndLit(const std::function<QImage(bool lit, int scale)>& make, const QString& name) {
+  SaveScaled([&](int scale) { return make(false, scale); }, name);
+  SaveScaled([&](int scale) { return make(true, scale); }, name + "_lit");
 }
 
 // Below 32 pixels the figures of the big icon blur into each other, so the small icons are
@@ -81,7 +105,7 @@ int main(int argc, char** argv) {
   }
 
   SaveText(TileSheetSvg(), "pats.svg");
-  SavePng(BackdropSheet(), "backdrop.png");
+  SaveScaled(BackdropSheet, "backdrop");
 
   Toolbar(FaceFigure::Rocket, "start", true);
   Toolbar(FaceFigure::Trophy, "highscore", true);
@@ -91,26 +115,18 @@ int main(int argc, char** argv) {
   Toolbar(FaceFigure::Question, "rules", false);
   Toolbar(FaceFigure::Tools, "options", false);
 
-  SavePng(DialogTexture(), "dialog_back.png");
-  SavePng(PanelTexture(), "panel_back.png");
-  SavePng(Logo(), "logo.png");
-  SavePng(TickFace(false), "tick.png");
-  SavePng(TickFace(true), "tick_lit.png");
-  SavePng(CrossFace(false), "cross.png");
-  SavePng(CrossFace(true), "cross_lit.png");
-  SavePng(GermanFlag(false), "flag_german.png");
-  SavePng(GermanFlag(true), "flag_german_lit.png");
-  SavePng(EnglishFlag(false), "flag_english.png");
-  SavePng(EnglishFlag(true), "flag_english_lit.png");
+  SaveScaled(DialogTexture, "dialog_back");
+  SaveScaled(PanelTexture, "panel_back");
+  SaveScaled(Logo, "logo");
+  PlainAndLit(TickFace, "tick");
+  PlainAndLit(CrossFace, "cross");
+  PlainAndLit(GermanFlag, "flag_german");
+  PlainAndLit(EnglishFlag, "flag_english");
 
-  SavePng(OptionFace(OptionFigure::Language, false), "opt_language.png");
-  SavePng(OptionFace(OptionFigure::Language, true), "opt_language_lit.png");
-  SavePng(OptionFace(OptionFigure::Music, false), "opt_music.png");
-  SavePng(OptionFace(OptionFigure::Music, true), "opt_music_lit.png");
-  SavePng(OptionFace(OptionFigure::Sound, false), "opt_sound.png");
-  SavePng(OptionFace(OptionFigure::Sound, true), "opt_sound_lit.png");
-  SavePng(OptionFace(OptionFigure::Background, false), "opt_background.png");
-  SavePng(OptionFace(OptionFigure::Background, true), "opt_background_lit.png");
+  Option(OptionFigure::Language, "opt_language");
+  Option(OptionFigure::Music, "opt_music");
+  Option(OptionFigure::Sound, "opt_sound");
+  Option(OptionFigure::Background, "opt_background");
 
   const std::string icon = IconSvg();
   SaveText(icon, "icon.svg");

@@ -27,12 +27,14 @@ double SmoothNoise(double x, double y, int cell, int period, int seed) {
   return top * (1 - ty) + bottom * ty;
 }
 
-QImage Keyed(QSize size, const QColor& key, const std::function<void(QPainter&)>& draw) {
+QImage Keyed(QSize size, const QColor& key, const std::function<void(QPainter&)>& draw, int scale) {
+  size *= scale;
   QImage art(size, QImage::Format_ARGB32);
   art.fill(Qt::transparent);
   {
     QPainter painter(&art);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) painter.scale(scale, scale);
     draw(painter);
   }
   const QColor backing(22, 24, 34);

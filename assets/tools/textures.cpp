@@ -25,11 +25,32 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
                 Clamp(a.blue() + (b.blue() - a.blue()) * t));
 }
 
-QImage PerPixel(const std::function<QColor(int, int)>& colourAt) {
-  QImage image(kSide, kSide, QImage::Format_RGB32);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) image.setPixel(x, y, colourAt(x, y).rgb());
+// One pixel of a texture drawn at some scale. x, y: the pixel's centre in the texture's own
+// units, for smooth shades; ix, iy: the texture unit it lies in, for lines and edges; gx, gy:
+// the pixel itself, for the grain, which stays as fine as the pixels. At scale 1 all are equal.
+struct Pixel {
+  double x, y;
+  int ix, iy;
+  int gx, gy;
+};
+
+QImage PerPixel(int scale, const std::function<QColor(const Pixel&)>& colourAt) {
+  const int side = kSide * scale;
+  QImage image(side, side, QImage::Format_RGB32);
+  for (int gy = 0; gy < side; ++gy) {
+    for (int gx = 0; gx < side; ++gx) {
+      const Pixel at{
+          (gx + 0.5) / scale - 0.5, (gy + 0.5) / scale - 0.5, gx / scale, gy / scale, gx, gy};
+      image.setPixel(gx, gy, colourAt(at).rgb());
+    }
+  }
   return image;
+}
+
+// Figures drawn over a per-pixel ground are drawn in the texture's own units.
+void Scaled(QPainter& painter, int scale) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (scale != 1) painter.scale(scale, scale);
 }
 
 // Draws a figure nine times, shifted by a whole square each way, so whatever crosses an edge
@@ -48,28 +69,32 @@ void Wrapped(QPainter& painter, const std::function<void(QPainter&)>& draw) {
 // Fine grain so flat areas do not look like plastic.
 double Grain(int x, int y, int seed) { return LatticeNoise(x, y, seed) - 0.5; }
 
-QImage GreenWaves() {
-  return PerPixel([](int x, int y) {
+QImage GreenWaves(int scale) {
+  return PerPixel(scale, [](const Pixel& at) {
+    const double x = at.x;
+    const double y = at.y;
     double wobble = 0.09 * std::sin(2 * kPi * x / kSide) + 0.04 * std::sin(4 * kPi * x / kSide + 1);
     double phase = 3.0 * y / kSide + wobble;
     double v = 0.5 + 0.5 * std::sin(2 * kPi * phase);
     double crest = std::pow(v, 8);
     QColor c = Mix(QColor(6, 58, 28), QColor(40, 150, 70), v);
     c = Mix(c, QColor(170, 240, 150), crest * 0.8);
-    double g = Grain(x, y, 11) * 8;
+    double g = Grain(at.gx, at.gy, 11) * 8;
     return QColor(Clamp(c.red() + g), Clamp(c.green() + g), Clamp(c.blue() + g));
   });
 }
 
-QImage MetalPlates() {
-  QImage image = PerPixel([](int x, int y) {
-    int plate = (x / 50) + 2 * (y / 50);
+QImage MetalPlates(int scale) {
+  QImage image = PerPixel(scale, [](const Pixel& at) {
+    const double x = at.x;
+    const double y = at.y;
+    int plate = (at.ix / 50) + 2 * (at.iy / 50);
     double tone = 128 + plate * 9 - (plate == 3 ? 22 : 0);
     // Brushed: streaks run along the plate, so they change slowly in x and fast in y.
     double brushed = (SmoothNoise(x, y * 10.0, 25, 100, 3 + plate) - 0.5) * 26;
-    double v = tone + brushed + Grain(x, y, 5) * 6;
-    int px = x % 50;
-    int py = y % 50;
+    double v = tone + brushed + Grain(at.gx, at.gy, 5) * 6;
+    int px = at.ix % 50;
+    int py = at.iy % 50;
     if (px == 0 || py == 0)
       v = 62;
     else if (px == 1 || py == 1)
@@ -79,7 +104,7 @@ QImage MetalPlates() {
     return QColor(Clamp(v), Clamp(v + 2), Clamp(v + 6));
   });
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Scaled(painter, scale);
   for (int plate = 0; plate < 4; ++plate) {
     for (int corner = 0; corner < 4; ++corner) {
       QPointF at(50 * (plate % 2) + (corner % 2 ? 42.5 : 7.5),
@@ -98,15 +123,15 @@ QImage MetalPlates() {
   return image;
 }
 
-QImage BlueBubbles() {
-  QImage image = PerPixel([](int x, int y) {
-    double n = SmoothNoise(x, y, 25, 100, 21);
+QImage BlueBubbles(int scale) {
+  QImage image = PerPixel(scale, [](const Pixel& at) {
+    double n = SmoothNoise(at.x, at.y, 25, 100, 21);
     QColor c = Mix(QColor(8, 34, 110), QColor(20, 80, 170), n);
-    double g = Grain(x, y, 23) * 5;
+    double g = Grain(at.gx, at.gy, 23) * 5;
     return QColor(Clamp(c.red() + g), Clamp(c.green() + g), Clamp(c.blue() + g));
   });
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Scaled(painter, scale);
   struct Bubble {
     double x, y, r;
   };
@@ -129,16 +154,16 @@ QImage BlueBubbles() {
   return image;
 }
 
-QImage IceCrystals() {
-  QImage image = PerPixel([](int x, int y) {
-    double n = SmoothNoise(x, y, 20, 100, 31);
-    double m = SmoothNoise(x, y, 50, 100, 37);
+QImage IceCrystals(int scale) {
+  QImage image = PerPixel(scale, [](const Pixel& at) {
+    double n = SmoothNoise(at.x, at.y, 20, 100, 31);
+    double m = SmoothNoise(at.x, at.y, 50, 100, 37);
     QColor c = Mix(QColor(150, 196, 226), QColor(206, 232, 248), 0.6 * n + 0.4 * m);
-    double g = Grain(x, y, 33) * 5;
+    double g = Grain(at.gx, at.gy, 33) * 5;
     return QColor(Clamp(c.red() + g), Clamp(c.green() + g), Clamp(c.blue() + g));
   });
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Scaled(painter, scale);
   struct Crystal {
     double x, y, r, turn;
   };
@@ -172,13 +197,15 @@ QImage IceCrystals() {
   return image;
 }
 
-QImage GlowingBlobs() {
+QImage GlowingBlobs(int scale) {
   struct Blob {
     double x, y, r, heat;
   };
   const Blob blobs[] = {{22, 24, 18, 1.0}, {70, 30, 14, 0.8}, {50, 70, 20, 1.1},
                         {88, 82, 12, 0.7}, {12, 70, 10, 0.6}, {90, 6, 9, 0.6}};
-  return PerPixel([&](int x, int y) {
+  return PerPixel(scale, [&](const Pixel& at) {
+    const double x = at.x;
+    const double y = at.y;
     double field = 0;
     for (const Blob& b : blobs) {
       double dx = std::fabs(x - b.x);
@@ -195,13 +222,15 @@ QImage GlowingBlobs() {
       c = Mix(QColor(150, 20, 8), QColor(240, 90, 10), (field - 0.35) / 0.4);
     else
       c = Mix(QColor(240, 90, 10), QColor(255, 210, 90), (field - 0.75) / 0.5);
-    double g = Grain(x, y, 43) * 5;
+    double g = Grain(at.gx, at.gy, 43) * 5;
     return QColor(Clamp(c.red() + g), Clamp(c.green() + g), Clamp(c.blue() + g));
   });
 }
 
-QImage BrickWall() {
-  return PerPixel([](int x, int y) {
+QImage BrickWall(int scale) {
+  return PerPixel(scale, [](const Pixel& at) {
+    const int x = at.ix;
+    const int y = at.iy;
     const int rowHeight = 20;
     int row = y / rowHeight;
     int shift = row % 2 ? 25 : 0;
@@ -209,28 +238,28 @@ QImage BrickWall() {
     int by = y % rowHeight;
     int brick = ((x + shift) / 50) % 2 + 2 * row;
     bool mortar = bx < 3 || by < 3;
-    double g = Grain(x, y, 51) * 10;
+    double g = Grain(at.gx, at.gy, 51) * 10;
     if (mortar) {
       double v = 168 + g * 0.8;
       return QColor(Clamp(v), Clamp(v - 2), Clamp(v - 6));
     }
     double v = 232 + (LatticeNoise(brick, 0, 53) - 0.5) * 18 +
-               (SmoothNoise(x, y, 5, 100, 55) - 0.5) * 14 + g;
+               (SmoothNoise(at.x, at.y, 5, 100, 55) - 0.5) * 14 + g;
     if (by == 3 || bx == 3) v += 10;
     if (by == rowHeight - 1 || bx == 49) v -= 16;
     return QColor(Clamp(v), Clamp(v - 3), Clamp(v - 9));
   });
 }
 
-QImage AutumnLeaves() {
-  QImage image = PerPixel([](int x, int y) {
-    double n = SmoothNoise(x, y, 20, 100, 61);
+QImage AutumnLeaves(int scale) {
+  QImage image = PerPixel(scale, [](const Pixel& at) {
+    double n = SmoothNoise(at.x, at.y, 20, 100, 61);
     QColor c = Mix(QColor(46, 26, 10), QColor(96, 60, 26), n);
-    double g = Grain(x, y, 63) * 8;
+    double g = Grain(at.gx, at.gy, 63) * 8;
     return QColor(Clamp(c.red() + g), Clamp(c.green() + g), Clamp(c.blue() + g));
   });
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Scaled(painter, scale);
   struct Leaf {
     double x, y, size, turn;
     QColor colour;
@@ -272,60 +301,63 @@ QImage AutumnLeaves() {
 
 }  // namespace
 
-QImage Background(int backMode) {
+QImage Background(int backMode, int scale) {
   switch (backMode) {
     case 0:
-      return GreenWaves();
+      return GreenWaves(scale);
     case 1:
-      return MetalPlates();
+      return MetalPlates(scale);
     case 2:
-      return BlueBubbles();
+      return BlueBubbles(scale);
     case 3:
-      return IceCrystals();
+      return IceCrystals(scale);
     case 4:
-      return GlowingBlobs();
+      return GlowingBlobs(scale);
     case 5:
-      return BrickWall();
+      return BrickWall(scale);
     default:
-      return AutumnLeaves();
+      return AutumnLeaves(scale);
   }
 }
 
-QImage BackdropSheet() {
-  QImage sheet(2 * kSide, 7 * kSide, QImage::Format_RGB32);
+QImage BackdropSheet(int scale) {
+  const int side = kSide * scale;
+  QImage sheet(2 * side, 7 * side, QImage::Format_RGB32);
   QPainter painter(&sheet);
   for (int mode = 0; mode < 7; ++mode) {
-    QImage square = Background(mode);
-    painter.drawImage(0, mode * kSide, square);
-    painter.drawImage(kSide, mode * kSide, Darkened(square, 0.5));
+    QImage square = Background(mode, scale);
+    painter.drawImage(0, mode * side, square);
+    painter.drawImage(side, mode * side, Darkened(square, 0.5));
   }
   painter.end();
   return sheet.convertToFormat(QImage::Format_RGB888);
 }
 
-QImage DialogTexture() {
+QImage DialogTexture(int scale) {
   // Deep blue with a faint lattice of diamonds, like tiles seen at a slant.
-  return PerPixel([](int x, int y) {
-    int u = (x + y) % 25;
-    int v = (x - y + 100) % 25;
+  return PerPixel(scale, [scale](const Pixel& at) {
+    // Counted in pixels and then in units, so a finer picture gets a smooth slanted line
+    // rather than the coarse one's steps drawn larger.
+    int u = ((at.gx + at.gy) / scale) % 25;
+    int v = ((at.gx - at.gy + 100 * scale) / scale) % 25;
     bool line = u == 0 || v == 0;
-    double n = SmoothNoise(x, y, 20, 100, 71);
+    double n = SmoothNoise(at.x, at.y, 20, 100, 71);
     QColor c = Mix(QColor(14, 26, 62), QColor(24, 42, 92), n);
     if (line) c = Mix(c, QColor(56, 84, 150), 0.45);
-    double g = Grain(x, y, 73) * 4;
+    double g = Grain(at.gx, at.gy, 73) * 4;
     return QColor(Clamp(c.red() + g), Clamp(c.green() + g), Clamp(c.blue() + g));
   });
 }
 
-QImage PanelTexture() {
+QImage PanelTexture(int scale) {
   // Darker and quieter than the dialog: a faint grid of small squares.
-  return PerPixel([](int x, int y) {
-    int u = x % 10;
-    int v = y % 10;
-    double n = SmoothNoise(x, y, 25, 100, 81);
+  return PerPixel(scale, [](const Pixel& at) {
+    int u = at.ix % 10;
+    int v = at.iy % 10;
+    double n = SmoothNoise(at.x, at.y, 25, 100, 81);
     QColor c = Mix(QColor(8, 16, 38), QColor(14, 26, 56), n);
     if (u == 0 || v == 0) c = Mix(c, QColor(30, 48, 90), 0.35);
-    double g = Grain(x, y, 83) * 3;
+    double g = Grain(at.gx, at.gy, 83) * 3;
     return QColor(Clamp(c.red() + g), Clamp(c.green() + g), Clamp(c.blue() + g));
   });
 }

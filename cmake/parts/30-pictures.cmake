@@ -22,6 +22,12 @@ set(tessary_picture_files
   opt_language.png opt_language_lit.png opt_music.png opt_music_lit.png
   opt_sound.png opt_sound_lit.png opt_background.png opt_background_lit.png
   icon.svg icon_16.png icon_24.png icon_32.png icon_48.png icon_64.png icon_128.png icon_256.png)
+# Every raster picture but the icons has a twice-as-fine copy, name@2x.png, for scaled screens.
+set(tessary_fine_picture_files ${tessary_picture_files})
+list(FILTER tessary_fine_picture_files INCLUDE REGEX "\\.png$")
+list(FILTER tessary_fine_picture_files EXCLUDE REGEX "^icon_")
+list(TRANSFORM tessary_fine_picture_files REPLACE "\\.png$" "@2x.png")
+list(APPEND tessary_picture_files ${tessary_fine_picture_files})
 list(TRANSFORM tessary_picture_files PREPEND ${CMAKE_SOURCE_DIR}/assets/pictures/
   OUTPUT_VARIABLE tessary_picture_paths)
 

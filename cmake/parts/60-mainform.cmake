@@ -22,7 +22,7 @@ target_link_libraries(tessary PRIVATE tessary_program)
 
 tessary_add_test(test_mainform QT
   SOURCES tests/mainform/mainform_test.cpp tests/mainform/yesno_test.cpp
-          tests/mainform/tilesheet_test.cpp
+          tests/mainform/tilesheet_test.cpp tests/mainform/clock_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
 
 # Benchmarks: built with the project, run by hand.

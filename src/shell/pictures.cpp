@@ -1,8 +1,12 @@
 #include "shell/pictures.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,28 +68,64 @@ const Entry* Find(PictureList list, int position) {
   return nullptr;
 }
 
-}  // namespace
-
-QImage PictureImage(PictureList list, int position) {
-  const Entry* entry = Find(list, position);
-  if (!entry) return QImage();
-  return QImage(QString(":/pictures/") + entry->file);
+// The stored picture for `ratio`: the fine copy above 1, falling back to the plain one.
+QImage Stored(const Entry& entry, qreal ratio) {
+  const QString plain = QString(":/pictures/") + entry.file;
+  if (ratio <= 1) return QImage(plain);
+  QString fine = plain;
+  fine.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+  QImage image(fine);
+  if (image.isNull()) return QImage(plain);
+  image.setDevicePixelRatio(2);
+  return image;
 }
 
-QPixmap Picture(PictureList list, int position) {
+// Brings a picture to exactly `ratio` device pixels per game pixel, so that drawing it is a
+// plain copy of pixels, never a stretch at paint time.
+QImage Fitted(QImage image, qreal ratio) {
+  if (image.isNull() || ratio <= 1 || qFuzzyCompare(image.devicePixelRatio(), ratio)) return image;
+  const QSizeF size = image.deviceIndependentSize();
+  const QSize wanted(std::max(1, qRound(size.width() * ratio)),
+                     std::max(1, qRound(size.height() * ratio)));
+  QImage fitted = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  fitted.setDevicePixelRatio(ratio);
+  return fitted;
+}
+
+}  // namespace
+
+qreal PictureRatio() {
+  const auto* app = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+  return app ? app->devicePixelRatio() : 1.0;
+}
+
+QImage PictureImage(PictureList list, int position) {
+  return PictureImage(list, position, PictureRatio());
+}
+
+QImage PictureImage(PictureList list, int position, qreal ratio) {
+  const Entry* entry = Find(list, position);
+  if (!entry) return QImage();
+  return Fitted(Stored(*entry, ratio), ratio);
+}
+
+QPixmap Picture(PictureList list, int position) { return Picture(list, position, PictureRatio()); }
+
+QPixmap Picture(PictureList list, int position, qreal ratio) {
   const Entry* entry = Find(list, position);
   if (!entry) return QPixmap();
-  QImage image = PictureImage(list, position);
+  QImage image = Stored(*entry, ratio);
   if (image.isNull()) return QPixmap();
   // The backdrop sheet is copied from, never laid over anything: it keeps every pixel.
-  if (list == PictureList::Bmps && position == 0) return QPixmap::fromImage(image);
+  if (list == PictureList::Bmps && position == 0) return QPixmap::fromImage(Fitted(image, ratio));
   image = image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x)
       if ((line[x] & 0xffffffu) == entry->key) line[x] = 0;
   }
-  return QPixmap::fromImage(image);
+  // Keyed before any scaling, so no edge pixel is a blend of the key and the picture.
+  return QPixmap::fromImage(Fitted(image, ratio));
 }
 
 QByteArray TilePicture() {

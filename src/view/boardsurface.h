@@ -15,7 +15,8 @@ class QPainter;
 // shows: every drawing operation paints into the canvas and puts the changed rectangle on the
 // screen at once, because the rules draw in the middle of blocking waits and under modal
 // dialogs, where no paint request would be served in time. Qt's own paint events only copy the
-// canvas out.
+// canvas out. On a scaled screen the canvas holds the screen's own pixels (its devicePixelRatio
+// is the surface's), while every position and size stays in the game's pixels.
 class BoardSurface : public QWidget {
   Q_OBJECT
 
@@ -37,14 +38,19 @@ class BoardSurface : public QWidget {
   void DrawCursorFrame(bool show);
   void DrawTimeBar();
 
+  // In device pixels: the surface's size times its devicePixelRatio.
   const QImage& Canvas() const { return canvas_; }
 
   // The pointer's pixel on the surface; every button presses alike.
   std::function<void(int x, int y)> MouseDown;
   std::function<void(int x, int y)> MouseMoved;
+  // The surface has come to a screen of another pixel ratio: the tile sheet is due for that
+  // ratio and the whole surface for a Paint. Until then what was drawn is kept, rescaled.
+  std::function<void()> RatioChanged;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -52,6 +58,9 @@ class BoardSurface : public QWidget {
  private:
   void EnsureCanvas();
   void PaintBackground(QPainter& painter);
+  bool DirectPaintPossible() const;
+  void PaintBackgroundDirect();
+  void PaintBoardDirect();
   void PaintTile(QPainter& painter, PixelPoint at, int tile);
   void PaintTargetCell(QPainter& painter, int dx, int dy);
   void PaintCursorFrame(QPainter& painter, bool show);
@@ -61,6 +70,8 @@ class BoardSurface : public QWidget {
 
   const GameState& state_;
   QImage canvas_;
+  // The canvas's size in the game's pixels.
+  QSize canvasSize_;
   QImage tileSheet_;
   QImage backdrop_;
   int backMode_ = 0;

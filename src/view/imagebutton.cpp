@@ -36,6 +36,9 @@ void ImageButton::paintEvent(QPaintEvent*) {
   const QPixmap& face = CurrentFace();
   if (face.isNull()) return;
   QPainter painter(this);
+  // A face made for a finer screen than this one is shrunk smoothly, not by dropping pixels.
+  if (!qFuzzyCompare(face.devicePixelRatio(), devicePixelRatioF()))
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(0, 0, face);
 }
 

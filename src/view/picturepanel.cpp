@@ -45,6 +45,8 @@ void PicturePanel::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) {
     painter.fillRect(rect(), kGround);
   } else {
+    if (!qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawTiledPixmap(rect(), picture_);
   }
   QRect edge = rect();

@@ -4,7 +4,12 @@
 #include "view/layout.h"
 #include "view/tilesheet.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -18,8 +23,33 @@ TEST(TileSheetTest, RendersEachCellSizeOnceAndKeepsTheCacheSmall) {
   for (int cellSize = 10; cellSize < 30; ++cellSize) sheet.RescaleTileSheet(cellSize);
   EXPECT_EQ(sheet.CachedSheets(), TileSheet::kCacheSize);
   EXPECT_EQ(sheet.Image().size(), QSize(TileSheetSide(29), TileSheetSide(29)));
+  // Once the resizing has stopped only the present sheet is kept.
+  sheet.Trim();
+  EXPECT_EQ(sheet.CachedSheets(), 1);
+  EXPECT_EQ(sheet.Image().size(), QSize(TileSheetSide(29), TileSheetSide(29)));
+  EXPECT_EQ(sheet.RescaleTileSheet(29).cacheKey(), sheet.Image().cacheKey());
   sheet.Release();
   EXPECT_TRUE(sheet.Image().isNull());
+}
+
+// Large sheets are drawn tile by tile, in two halves at once; they show exactly what the whole
+// picture drawn in one go shows, at small sizes and large, odd and even.
+TEST(TileSheetTest, LargeSheetsMatchThePictureDrawnWhole) {
+  const QByteArray picture = TilePicture();
+  QSvgRenderer whole(picture);
+  TileSheet sheet(picture);
+  for (int cellSize : {40, 57, 75, 138}) {
+    const QImage& image = sheet.RescaleTileSheet(cellSize);
+    const int side = TileSheetSide(cellSize);
+    ASSERT_EQ(image.size(), QSize(side, side));
+    QImage expected(side, side, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    {
+      QPainter painter(&expected);
+      whole.render(&painter, QRectF(0, 0, side, side));
+    }
+    EXPECT_TRUE(image == expected) << cellSize;
+  }
 }
 
 TEST(TileSheetTest, DamagedPictureGivesBlackTiles) {
@@ -29,6 +59,53 @@ TEST(TileSheetTest, DamagedPictureGivesBlackTiles) {
   EXPECT_EQ(image.pixel(50, 50) & 0xffffff, 0u);
   TileSheet empty{QByteArray()};
   EXPECT_EQ(empty.RescaleTileSheet(20).size(), QSize(182, 182));
+  // Also at sizes that are drawn tile by tile.
+  EXPECT_EQ(sheet.RescaleTileSheet(60).pixel(300, 300) & 0xffffff, 0u);
+  const QByteArray notTiles("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"9\"/></svg>");
+  TileSheet unsplittable(notTiles);
+  EXPECT_EQ(unsplittable.RescaleTileSheet(60).size(), QSize(582, 582));
+}
+
+// The full redraw copies background and board row by row where it can; what it draws is exactly
+// what the painter draws, for every board, cell size, background and mode.
+TEST(BoardSurfaceTest, RowByRowPaintDrawsWhatThePainterDraws) {
+  struct Case {
+    int Width, Height, Side;
+    Mode GameMode;
+    int BackMode;
+  };
+  const Case cases[] = {{701, 405, 8, Mode::Running, 0},  {701, 405, 20, Mode::Paused, 3},
+                        {1024, 711, 14, Mode::Over, 6},   {1920, 1023, 20, Mode::Dealt, 2},
+                        {1263, 405, 8, Mode::Running, 1}, {333, 901, 12, Mode::Running, 5},
+                        {200, 180, 10, Mode::Running, 4}};
+  const QImage backdrop = PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32);
+  TileSheet sheet(TilePicture());
+  for (const Case& c : cases) {
+    GameState state;
+    state.GameMode = c.GameMode;
+    state.BoardWidth = c.Side;
+    state.BoardHeight = c.Side;
+    state.CursorX = 2;
+    state.CursorY = c.Side - 2;
+    state.TimeLeft = 0.37f;
+    for (int col = 0; col < c.Side; ++col)
+      for (int row = 0; row < c.Side; ++row) state.Board[col][row] = (col * 31 + row * 7) % 100;
+    ComputeLayout(state, c.Width, c.Height);
+    const QImage tiles = sheet.RescaleTileSheet(state.CellSize);
+    std::vector<QImage> painted;
+    // The same pictures in another pixel format go through the painter.
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+      BoardSurface box(state);
+      box.resize(c.Width, c.Height);
+      box.SetTileSheet(tiles.convertToFormat(format));
+      box.SetBackdrop(backdrop.convertToFormat(format));
+      box.SetBackMode(c.BackMode);
+      box.SetOuterSize(QSize(c.Width + 8, c.Height + 87));
+      box.Paint();
+      painted.push_back(box.Canvas());
+    }
+    EXPECT_TRUE(painted[0] == painted[1]) << c.Width << "x" << c.Height << " board " << c.Side;
+  }
 }
 
 // A minimised window or one smaller than the minimum leaves no room for a tile: layout and

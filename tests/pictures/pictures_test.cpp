@@ -383,6 +383,53 @@ TEST(PictureLists, TransparentColourIsAppliedPerPicture) {
   EXPECT_FALSE(Picture(PictureList::Bmps, 0).hasAlphaChannel());
 }
 
+double TransparentShare(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  int clear = 0;
+  for (int y = 0; y < argb.height(); ++y) {
+    for (int x = 0; x < argb.width(); ++x) clear += qAlpha(argb.pixel(x, y)) == 0;
+  }
+  return static_cast<double>(clear) / (argb.width() * argb.height());
+}
+
+TEST(PictureLists, PicturesForScaledScreensKeepTheirSizeAndTheirTransparentColour) {
+  int pictures = 0;
+  for (PictureList list :
+       {PictureList::Bmps, PictureList::Dlgs, PictureList::Opts, PictureList::Btns}) {
+    for (int position = 0; position <= 30; ++position) {
+      const QPixmap plain = Picture(list, position, 1);
+      if (plain.isNull()) continue;
+      ++pictures;
+      const double plainClear = TransparentShare(plain.toImage());
+      // 2 takes the fine copy as it is; 1.5 has it scaled down once, smoothly.
+      for (qreal ratio : {2.0, 1.5}) {
+        const QPixmap fine = Picture(list, position, ratio);
+        const std::string where = std::to_string(static_cast<int>(list)) + "/" +
+                                  std::to_string(position) + " at " + std::to_string(ratio);
+        EXPECT_EQ(fine.devicePixelRatio(), ratio) << where;
+        // plain.size() * ratio rounds to whole pixels (the logo at 1.5: 157.5 x 115.5).
+        EXPECT_EQ(fine.size(), plain.size() * ratio) << where;
+        EXPECT_NEAR(fine.deviceIndependentSize().width(), plain.width(), 0.5) << where;
+        EXPECT_NEAR(fine.deviceIndependentSize().height(), plain.height(), 0.5) << where;
+        // Keyed like the plain picture: the same share of it clear (edges differ a little),
+        // and the top-left corner clear exactly where the plain one's is.
+        const QImage fineImage = fine.toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_NEAR(TransparentShare(fineImage), plainClear, 0.05) << where;
+        EXPECT_EQ(qAlpha(fineImage.pixel(0, 0)) == 0,
+                  qAlpha(plain.toImage().convertToFormat(QImage::Format_ARGB32).pixel(0, 0)) == 0)
+            << where;
+      }
+    }
+  }
+  EXPECT_EQ(pictures, 37);
+  // Drawn for a ratio of 1 or less, every picture is the stored one itself.
+  EXPECT_EQ(PictureImage(PictureList::Dlgs, 3, 1), QImage(":/pictures/logo.png"));
+  EXPECT_EQ(PictureImage(PictureList::Dlgs, 3, 0.5), QImage(":/pictures/logo.png"));
+  const QImage backdrop = PictureImage(PictureList::Bmps, 0, 2);
+  EXPECT_EQ(backdrop.size(), QSize(400, 1400));
+  EXPECT_FALSE(Picture(PictureList::Bmps, 0, 2).hasAlphaChannel());
+}
+
 TEST(Pictures, GeneratorReproducesTheCommittedFilesByteForByte) {
   QTemporaryDir out;
   ASSERT_TRUE(out.isValid());
