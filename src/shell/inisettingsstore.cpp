@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -253,6 +254,10 @@ std::optional<std::string> ValueText(std::string_view raw) {
     }
   }
   return text;
+}
+
+bool ProcessGone(qint64 pid) {
+  return pid > 0 && pid <= INT32_MAX && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -582,7 +587,12 @@ bool IniSettingsStore::KeepDamagedFileAside() {
 }
 
 bool IniSettingsStore::WriteFile() {
-  const QFileInfo info(filePath_);
+  // A player who keeps the file elsewhere and links it here keeps the link.
+  const QFileInfo link(filePath_);
+  const QString target = link.isSymLink() && !link.canonicalFilePath().isEmpty()
+                             ? link.canonicalFilePath()
+                             : filePath_;
+  const QFileInfo info(target);
   if (!QDir().mkpath(info.path())) return false;
   if (content_->Damaged && QFileInfo::exists(filePath_)) {
     // Nothing of it is lost: if it cannot be kept, it is not replaced either.
@@ -590,7 +600,7 @@ bool IniSettingsStore::WriteFile() {
   }
   static int sequence = 0;
   const QString temporary =
-      filePath_ + kTemporaryInfix + QString::number(::getpid()) + '-' + QString::number(++sequence);
+      target + kTemporaryInfix + QString::number(::getpid()) + '-' + QString::number(++sequence);
   const QByteArray temporaryPath = QFile::encodeName(temporary);
   const auto create = [&] {
     return ::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -601,6 +611,11 @@ bool IniSettingsStore::WriteFile() {
     descriptor = create();
   }
   if (descriptor < 0) return false;
+  // The new file keeps the old one's permissions: a private file stays private.
+  struct stat old {};
+  if (::stat(QFile::encodeName(target).constData(), &old) == 0) {
+    ::fchmod(descriptor, old.st_mode & 07777);
+  }
   const std::string data = content_->Serialize();
   std::size_t written = 0;
   bool ok = true;
@@ -616,7 +631,7 @@ bool IniSettingsStore::WriteFile() {
   // The content must be on disk before the name points at it, or a power cut could leave
   // the new name on an empty file.
   ok = ok && ::fsync(descriptor) == 0;
-  ok = ok && ::rename(temporaryPath.constData(), QFile::encodeName(filePath_).constData()) == 0;
+  ok = ok && ::rename(temporaryPath.constData(), QFile::encodeName(target).constData()) == 0;
   struct stat status {};
   if (!ok || ::fstat(descriptor, &status) != 0) {
     ::close(descriptor);
@@ -643,31 +658,25 @@ void IniSettingsStore::RemoveStaleTemporaries() const {
   for (const QFileInfo& entry :
        folder.entryInfoList({name + ".*"}, QDir::Files | QDir::Hidden | QDir::System)) {
     const QString suffix = entry.fileName().mid(name.size() + 1);
-    const qint64 age = entry.lastModified().secsTo(now);
     bool stale = false;
-    if (suffix.startsWith(QString(kTemporaryInfix).mid(1))) {
-      // Ours: "tmp-<pid>-<n>". Its writer is gone, or it is far too old to be one in progress.
-      const QString pidText = suffix.section('-', 1, 1);
-      bool isNumber = false;
-      const qint64 pid = pidText.toLongLong(&isNumber);
-      const bool writerGone = isNumber && pid > 0 && pid <= INT32_MAX &&
-                              ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-      stale = writerGone || age > kStaleTemporarySeconds;
+    static const QRegularExpression kOurs("^tmp-(\\d{1,9})-\\d+$");
+    if (const QRegularExpressionMatch ours = kOurs.match(suffix); ours.hasMatch()) {
+      // Its writer is gone, or it is far too old to be a write in progress.
+      stale = ProcessGone(ours.captured(1).toLongLong()) ||
+              entry.lastModified().secsTo(now) > kStaleTemporarySeconds;
     } else if (suffix == "lock") {
       // The lock file of the Qt settings code of earlier versions, left by a killed writer:
       // empty, or naming a process that is gone. Nothing takes it any more.
       QFile lock(entry.filePath());
       if (lock.open(QIODevice::ReadOnly)) {
+        const QByteArray firstLine = lock.readLine().trimmed();
         bool isNumber = false;
-        const qint64 pid = lock.readLine().trimmed().toLongLong(&isNumber);
-        stale = !isNumber || pid <= 0 || pid > INT32_MAX ||
-                (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        const qint64 pid = firstLine.toLongLong(&isNumber);
+        stale = entry.size() == 0 || (isNumber && ProcessGone(pid));
       }
-    } else if (suffix.size() == 6 && age > 60) {
-      // The temporary file of earlier versions: six letters and digits after the name.
-      stale = std::all_of(suffix.begin(), suffix.end(),
-                          [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; });
     }
+    // Earlier versions' temporary files ("V3.ini." and six random letters and digits) are left
+    // alone: nothing tells them from a copy the player made, say "V3.ini.backup".
     if (stale) QFile::remove(entry.filePath());
   }
 }

@@ -419,36 +419,61 @@ TEST_F(SettingsStoreTest, ABatchIsOneReplacementAndOtherCopiesWritesAreKept) {
   EXPECT_EQ(second.ReadString("common", "player", ""), "Anna");
 }
 
+TEST_F(SettingsStoreTest, ALinkedOrPrivateFileStaysSoAfterAChange) {
+  QTemporaryDir elsewhere;
+  const QString real = elsewhere.path() + "/tessary.ini";
+  {
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[common]\ntongue=1\n");
+  }
+  ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(FilePath()).path()));
+  ASSERT_TRUE(QFile::link(real, FilePath()));
+  IniSettingsStore store;
+  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+  store.WriteInteger("common", "backmode", 4);
+  EXPECT_TRUE(store.LastWriteSucceeded());
+  EXPECT_TRUE(QFileInfo(FilePath()).isSymLink());
+  EXPECT_EQ(RawValue(real, "backmode"), "4");
+  const QFile::Permissions others =
+      QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+  EXPECT_EQ(QFile::permissions(real) & others, QFile::Permissions());
+  EXPECT_EQ(IniSettingsStore().ReadInteger("common", "backmode", 0), 4);
+}
+
 TEST_F(SettingsStoreTest, LeftoversOfInterruptedWritesGoAtTheNextStart) {
   WriteRawFile("[common]\ntongue=1\n");
   const QString base = FilePath();
   // A process number that cannot be running: above the kernel's largest.
-  const QString gone = base + ".tmp-2147483647-1";
+  const QString gone = base + ".tmp-999999999-1";
   const QString running =
       base + ".tmp-" + QString::number(QCoreApplication::applicationPid()) + "-9";
-  const QString oldTemporary = base + ".Ab12Cd";
-  const QString freshTemporary = base + ".Zz98Yy";
-  const QString oldLock = base + ".lock";
-  const QString kept = base + ".damaged-20260101-120000";
-  for (const QString& path : {gone, running, oldTemporary, freshTemporary, oldLock, kept}) {
+  const QString aged = base + ".tmp-1-1";  // process 1 lives, but no write takes an hour
+  const QString lock = base + ".lock";
+  // The player's own files, whatever they look like.
+  const QStringList players = {base + ".Ab12Cd", base + ".backup", base + ".tmp-backup",
+                               base + ".damaged-20260101-120000"};
+  for (const QString& path : QStringList{gone, running, aged} + players) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("half a file");
+    file.write("[common]\nhalf a fi");
   }
-  QFile aged(oldTemporary);
-  ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(aged.setFileTime(QDateTime::currentDateTime().addSecs(-600),
-                               QFileDevice::FileModificationTime));
-  aged.close();
+  QFile old(aged);
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-7200),
+                              QFileDevice::FileModificationTime));
+  old.close();
+  // The lock of earlier versions, left empty by a kill.
+  QFile(lock).open(QIODevice::WriteOnly);
 
   IniSettingsStore store;
   EXPECT_FALSE(QFileInfo::exists(gone));
-  EXPECT_FALSE(QFileInfo::exists(oldTemporary));
-  EXPECT_FALSE(QFileInfo::exists(oldLock));  // names no live process
-  // Possibly another copy's write in progress, and the player's kept file, stay.
+  EXPECT_FALSE(QFileInfo::exists(aged));
+  EXPECT_FALSE(QFileInfo::exists(lock));
+  // Possibly another copy's write in progress stays, and so does everything of the player's.
   EXPECT_TRUE(QFileInfo::exists(running));
-  EXPECT_TRUE(QFileInfo::exists(freshTemporary));
-  EXPECT_TRUE(QFileInfo::exists(kept));
+  for (const QString& path : players) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
   EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
 }
 
