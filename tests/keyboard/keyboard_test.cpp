@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,7 +241,10 @@ TEST(KeyboardTest, ReturnAndSpacePickExactlyAsAPressOnTheFramesCentreCell) {
       }
       outcome.State = run.State();
       outcome.Canvas = run.form->box->Canvas().copy();
-      outcome.Waits = run.waits;
+      // Only the paced waits count: a key click is two events and the clock reads the counter
+      // before each input, so bare readings ("Delay ?") differ between the two paths.
+      std::copy_if(run.waits.begin(), run.waits.end(), std::back_inserter(outcome.Waits),
+                   [](const std::string& line) { return line != "Delay ?"; });
       outcome.Draws = run.random.Requests();
       outcome.PauseEnabled = run.form->PauseBtn->isEnabled();
       outcome.ScoreText = run.form->ScoreLabel->text();
