@@ -9,7 +9,9 @@
 #include "shell/hh_funcs.h"
 #include "shell/language.h"
 #include "shell/pictures.h"
+#include "shell/settingskeys.h"
 #include "shell/settingsstore.h"
+#include "view/backmode.h"
 #include "view/boardsurface.h"
 #include "view/imagebutton.h"
 #include "view/layout.h"
@@ -88,13 +90,11 @@ void SetCaption(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
-constexpr int kLastBackMode = 6;
-
 // Only -1, 0 and 1 are ever written. Any other number has always meant English without the
 // language question, and becomes the 0 that says so, which no later step can overflow.
 int ReadTongue(const SettingsStore& store) {
-  const int tongue = store.ReadInteger(kCommonSection, "tongue", -1);
-  return tongue < -1 || tongue > 1 ? 0 : tongue;
+  const int tongue = store.ReadInteger(kCommonSection, kTongueKey, kTongueUnchosen);
+  return tongue < kTongueUnchosen || tongue > kTongueGerman ? kTongueEnglish : tongue;
 }
 }  // namespace
 
@@ -115,9 +115,9 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
   helpHook_ = std::make_unique<THookHelpSystem>(programFolder_ + QStringLiteral("txry.qch"));
 
   tongue_ = ReadTongue(store_);
-  sound_->SoundOn = store_.ReadBool(kCommonSection, "sound", true);
-  const bool musicOn = store_.ReadBool(kCommonSection, "music", true);
-  backMode_ = store_.ReadIntegerInRange(kCommonSection, "backmode", 0, 0, kLastBackMode);
+  sound_->SoundOn = store_.ReadBool(kCommonSection, kSoundKey, true);
+  const bool musicOn = store_.ReadBool(kCommonSection, kMusicKey, true);
+  backMode_ = store_.ReadIntegerInRange(kCommonSection, kBackModeKey, 0, 0, kBackModes - 1);
 
   music_ = std::make_unique<Music>(programFolder_);
   music_->MusicOn = musicOn;
@@ -346,11 +346,11 @@ bool Tmainform::BoardVisible() { return box->isVisible() && !isMinimized(); }
 
 void Tmainform::WaitEnded(std::uint32_t ms) { clock_->Hold(ms); }
 
-void Tmainform::PlaySound(int soundId) { sound_->PlaySound(soundId); }
+void Tmainform::PlaySound(SoundId soundId) { sound_->PlaySound(soundId); }
 
 void Tmainform::KeepMusicPlaying() { music_->KeepMusicPlaying(); }
 
-DialogResult Tmainform::Execute(int messageId) {
+DialogResult Tmainform::Execute(MessageId messageId) {
   // One showing at a time: a second call while it is up could only be answered "not yes".
   if (yesNoDlg_ == nullptr || yesNoDlg_->isVisible()) return DialogResult::Cancel;
   return yesNoDlg_->Execute(messageId);
@@ -463,7 +463,7 @@ void Tmainform::FormShow() {
   if (!firstShowPending_) return;
   firstShowPending_ = false;
   tongue_ = ReadTongue(store_);
-  if (tongue_ == -1) {
+  if (tongue_ == kTongueUnchosen) {
     if (TongueQuestionHook) TongueQuestionHook();
     ApplyLanguage();
   }
@@ -550,10 +550,10 @@ bool Tmainform::SessionEnding(bool mayAsk) {
 void Tmainform::Leave() {
   timer_->stop();
   SettingsStore::Batch settings(store_);
-  store_.WriteBool(kCommonSection, "sound", sound_->SoundOn);
-  store_.WriteBool(kCommonSection, "music", music_->MusicChosen);
-  store_.WriteInteger(kCommonSection, "tongue", tongue_);
-  store_.WriteInteger(kCommonSection, "backmode", backMode_);
+  store_.WriteBool(kCommonSection, kSoundKey, sound_->SoundOn);
+  store_.WriteBool(kCommonSection, kMusicKey, music_->MusicChosen);
+  store_.WriteInteger(kCommonSection, kTongueKey, tongue_);
+  store_.WriteInteger(kCommonSection, kBackModeKey, backMode_);
   // From here nothing renders tiles any more; a late paint only copies the canvas out.
   closed_ = true;
   tileSheet_.Release();

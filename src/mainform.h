@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/gameclock.h"
 #include "game/gamehost.h"
+#include "game/tongue.h"
 #include "view/tilesheet.h"
 
 #include <QElapsedTimer>
@@ -54,9 +55,9 @@ class Tmainform : public QWidget, public GameHost {
   void SetClock(bool on) override;
   bool BoardVisible() override;
   void WaitEnded(std::uint32_t ms) override;
-  void PlaySound(int soundId) override;
+  void PlaySound(SoundId soundId) override;
   void KeepMusicPlaying() override;
-  DialogResult Execute(int messageId) override;
+  DialogResult Execute(MessageId messageId) override;
   void ShowHighscore(int score, bool showOnly) override;
 
   // --- handlers
@@ -179,7 +180,7 @@ class Tmainform : public QWidget, public GameHost {
   QMetaObject::Connection planBeforeSleep_;
   TYesNoDlg* yesNoDlg_ = nullptr;
   QString programFolder_;
-  int tongue_ = -1;
+  int tongue_ = kTongueUnchosen;
   int backMode_ = 0;
   bool firstShowPending_ = true;
   bool closed_ = false;

@@ -27,19 +27,6 @@ constexpr int kFlashes = 5;
 constexpr int kTicksPerDecay = 100;
 constexpr int kCaptionModulus = 1000000;
 
-constexpr int kSoundCorrect = 1;
-constexpr int kSoundWrong = 2;
-constexpr int kSoundGameOver = 3;
-constexpr int kSoundLevelUp = 4;
-constexpr int kSoundRingSide = 5;
-constexpr int kSoundRedeal = 6;
-
-constexpr int kMessageReallyGo = 3;
-constexpr int kMessageGiveUp = 4;
-constexpr int kMessageGameOver = 7;
-constexpr int kMessageNextLevel = 8;
-constexpr int kMessagePaused = 12;
-
 // Resets a "dialog is showing" flag however the dialog's call is left.
 class ShowingFlag {
  public:
@@ -111,7 +98,7 @@ void Game::StartBtnClick() {
   host_.SetClock(false);
   if (state_.Score <= 0) {
     NewGame();
-  } else if (AskMessage(kMessageGiveUp) == DialogResult::Yes) {
+  } else if (AskMessage(MessageId::GiveUpGame) == DialogResult::Yes) {
     OfferHighscore(false);
     NewGame();
   }
@@ -158,9 +145,9 @@ int Game::LevelTile() {
 
 void Game::CompleteLevel() {
   ++state_.Level;
-  host_.PlaySound(kSoundLevelUp);
+  host_.PlaySound(SoundId::LevelUp);
   host_.SetClock(false);
-  AskMessage(kMessageNextLevel);
+  AskMessage(MessageId::NextLevel);
   UpdateLabels();
   host_.RepaintBox();
   if (state_.Level <= kLastGrowthLevel && (state_.Level - 1) % 10 == 0) GrowBoard();
@@ -194,13 +181,13 @@ void Game::GrowBoard() {
     state_.Board[col][row] = LevelTile();
     host_.DrawTile(col, row, state_.Board[col][row]);
   };
-  host_.PlaySound(kSoundRingSide);
+  host_.PlaySound(SoundId::RingSide);
   for (int col = 0; col <= width - 1; ++col) deal(col, 0);
-  host_.PlaySound(kSoundRingSide);
+  host_.PlaySound(SoundId::RingSide);
   for (int row = 1; row <= height - 1; ++row) deal(width - 1, row);
-  host_.PlaySound(kSoundRingSide);
+  host_.PlaySound(SoundId::RingSide);
   for (int col = width - 2; col >= 0; --col) deal(col, height - 1);
-  host_.PlaySound(kSoundRingSide);
+  host_.PlaySound(SoundId::RingSide);
   for (int row = height - 2; row >= 1; --row) deal(0, row);
 }
 
@@ -257,12 +244,12 @@ void Game::boxMouseDown(int x, int y) {
     const double timeLeft = state_.TimeLeft;
     state_.TimeLeft = static_cast<float>(timeLeft < 0.5 ? timeLeft + 0.05 : timeLeft * 1.1);
     host_.DrawTimeBar();
-    host_.PlaySound(kSoundCorrect);
+    host_.PlaySound(SoundId::Correct);
     if (state_.TimeLeft > 1.0f) CompleteLevel();
     UpdateLabels();
     Delay(kRedealWait);
     host_.DrawCursorFrame(false);
-    host_.PlaySound(kSoundRedeal);
+    host_.PlaySound(SoundId::Redeal);
     RedealBlock();
     host_.DrawTimeBar();
     host_.DrawCursorFrame(true);
@@ -272,7 +259,7 @@ void Game::boxMouseDown(int x, int y) {
     AddToScore(-(level + 10));
     UpdateLabels();
     host_.DrawTimeBar();
-    host_.PlaySound(kSoundWrong);
+    host_.PlaySound(SoundId::Wrong);
   }
 }
 
@@ -338,8 +325,8 @@ int Game::QuietTicks(int limit) const {
 void Game::TimeOut() {
   host_.SetClock(false);
   state_.GameMode = Mode::Over;
-  host_.PlaySound(kSoundGameOver);
-  AskMessage(kMessageGameOver);
+  host_.PlaySound(SoundId::GameOver);
+  AskMessage(MessageId::GameOver);
   host_.RepaintAll();
   host_.DrawCursorFrame(false);
   state_.CursorX = state_.TargetX;
@@ -358,7 +345,7 @@ void Game::PauseBtnClick() {
   if (state_.GameMode != Mode::Running) return;
   state_.GameMode = Mode::Paused;
   host_.RepaintAll();
-  AskMessage(kMessagePaused);
+  AskMessage(MessageId::Paused);
   state_.GameMode = Mode::Running;
   host_.RepaintAll();
 }
@@ -371,7 +358,7 @@ bool Game::CloseQuery() {
   if (messageShowing_) return false;
   const Mode noted = state_.GameMode;
   const DialogResult answer =
-      AskMessage(noted == Mode::Running ? kMessageGiveUp : kMessageReallyGo, false);
+      AskMessage(noted == Mode::Running ? MessageId::GiveUpGame : MessageId::ReallyGo, false);
   host_.RepaintAll();
   const bool mayClose = answer == DialogResult::Yes;
   if (!mayClose) {
@@ -388,7 +375,7 @@ bool Game::CloseQuery() {
   return true;
 }
 
-DialogResult Game::AskMessage(int messageId, bool runDueTimeOut) {
+DialogResult Game::AskMessage(MessageId messageId, bool runDueTimeOut) {
   if (messageShowing_) return DialogResult::Cancel;
   DialogResult answer;
   {

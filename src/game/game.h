@@ -55,7 +55,7 @@ class Game {
  private:
   // Every message dialog and high-score dialog goes through these two, so the rules always know
   // which one is showing and never open a dialog that is already open.
-  DialogResult AskMessage(int messageId, bool runDueTimeOut = true);
+  DialogResult AskMessage(MessageId messageId, bool runDueTimeOut = true);
   void OfferHighscore(bool showOnly);
   // A time-out that fell due under an open dialog runs once no dialog is showing any more.
   void RunDueTimeOut();

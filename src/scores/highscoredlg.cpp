@@ -2,6 +2,7 @@
 
 #include "shell/dialogparts.h"
 #include "shell/language.h"
+#include "shell/settingskeys.h"
 #include "view/imagebutton.h"
 #include "view/picturepanel.h"
 
@@ -89,7 +90,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, SettingsStore& store, const TC
 }
 
 void THighscoreDlg::Create() {
-  table_.SetINIString("hs");
+  table_.SetINIString(kHighscoreKeyPrefix);
   table_.SetDirection(0);
   table_.LoadPlayerName();
   Edit1->setText(QString::fromStdString(table_.PlayerName()));

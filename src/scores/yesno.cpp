@@ -13,41 +13,43 @@
 namespace {
 
 struct Message {
-  int Id;
+  MessageId Id;
   bool Question;
   const char* German;
   const char* English;
 };
 
-// Ids 10 and 11 were never given a text. Id 12 reads like a question but is a notice: the
+// Id 12 reads like a question but is a notice: the
 // pause always ends with the game going on.
 constexpr std::array<Message, 12> kMessages{{
-    {1, false, "Hurra, geschafft!", "Hurrah, you did it!"},
-    {2, true, "Willst Du die Stufe wirklich aufgeben?", "Do you really want to give up the level?"},
-    {3, true, "Willst Du wirklich schon aufhören?", "Do you really want to go?"},
-    {4, true, "Willst Du die Partie wirklich aufgeben?", "Do you really want to give up the game?"},
-    {5, false, "Du warst leider zu langsam!", "Sorry, you weren't quick enough!"},
-    {6, false, "Gratulation, Du hast alle Stufen gelöst.",
+    {MessageId::LevelDone, false, "Hurra, geschafft!", "Hurrah, you did it!"},
+    {MessageId::GiveUpLevel, true, "Willst Du die Stufe wirklich aufgeben?",
+     "Do you really want to give up the level?"},
+    {MessageId::ReallyGo, true, "Willst Du wirklich schon aufhören?", "Do you really want to go?"},
+    {MessageId::GiveUpGame, true, "Willst Du die Partie wirklich aufgeben?",
+     "Do you really want to give up the game?"},
+    {MessageId::TooSlow, false, "Du warst leider zu langsam!", "Sorry, you weren't quick enough!"},
+    {MessageId::AllLevelsSolved, false, "Gratulation, Du hast alle Stufen gelöst.",
      "Congratulation, you solved all levels."},
-    {7, false, "Das Spiel ist leider aus.", "Sorry, game over!"},
-    {8, false, "Auf zur nächsten Stufe!", "The next level is waiting!"},
-    {9, false, "Du hast leider verloren!", "Sorry, that was it!"},
-    {12, false, "Spiel angehalten.\rWeitermachen?", "Game paused.\rContinue?"},
-    {13, true, "Leider nein!\rStufe wiederholen?", "That was it!\rRepeat level?"},
-    {14, true, "Hurra, geschafft!\rMit der nächste Stufe weitermachen?",
+    {MessageId::GameOver, false, "Das Spiel ist leider aus.", "Sorry, game over!"},
+    {MessageId::NextLevel, false, "Auf zur nächsten Stufe!", "The next level is waiting!"},
+    {MessageId::Lost, false, "Du hast leider verloren!", "Sorry, that was it!"},
+    {MessageId::Paused, false, "Spiel angehalten.\rWeitermachen?", "Game paused.\rContinue?"},
+    {MessageId::RepeatLevel, true, "Leider nein!\rStufe wiederholen?",
+     "That was it!\rRepeat level?"},
+    {MessageId::ContinueWithNextLevel, true,
+     "Hurra, geschafft!\rMit der nächste Stufe weitermachen?",
      "Hurrah, you made it!\rContinue with next level?"},
 }};
 
-const Message* Find(int messageId) {
+const Message* Find(MessageId messageId) {
   for (const Message& message : kMessages) {
     if (message.Id == messageId) return &message;
   }
   return nullptr;
 }
 
-constexpr int kEnter = 13;
 constexpr int kEscape = 27;
-constexpr std::array<int, 5> kYesKeys{kEnter, 'J', 'j', 'Y', 'y'};
 constexpr std::array<int, 3> kNoKeys{kEscape, 'N', 'n'};
 
 // Positions in the dialog picture list.
@@ -107,20 +109,19 @@ TYesNoDlg::TYesNoDlg(QWidget* mainWindow, std::function<int()> tongue)
   connect(NoBtn, &ImageButton::clicked, this, &TYesNoDlg::BnoClick);
 }
 
-QString TYesNoDlg::MessageText(int messageId, int tongue) {
+QString TYesNoDlg::MessageText(MessageId messageId, int tongue) {
   const Message* message = Find(messageId);
   if (message == nullptr) return QString();
   return QString::fromUtf8(IsGerman(tongue) ? message->German : message->English);
 }
 
-bool TYesNoDlg::IsQuestion(int messageId) {
+bool TYesNoDlg::IsQuestion(MessageId messageId) {
   const Message* message = Find(messageId);
   return message != nullptr && message->Question;
 }
 
-DialogResult TYesNoDlg::Execute(int messageId) {
+DialogResult TYesNoDlg::Execute(MessageId messageId) {
   messageId_ = messageId;
-  question_ = IsQuestion(messageId);
   answer_ = DialogResult::Cancel;
   exec();
   return answer_;
@@ -135,7 +136,7 @@ void TYesNoDlg::FormActivate() {
     const int top = outer.top() + outer.height() - (clientHeight + height()) / 2;
     move(left, top);
   }
-  NoBtn->setVisible(question_);
+  NoBtn->setVisible(IsQuestion(messageId_));
   const int tongue = tongue_ ? tongue_() : -1;
   txt->setText(MessageText(messageId_, tongue).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
@@ -145,9 +146,7 @@ void TYesNoDlg::ByesClick() { Finish(DialogResult::Yes); }
 void TYesNoDlg::BnoClick() { Finish(DialogResult::No); }
 
 void TYesNoDlg::FormKeyPress(int key) {
-  for (int yes : kYesKeys) {
-    if (key == yes) return Finish(DialogResult::Yes);
-  }
+  if (IsYesKey(key)) return Finish(DialogResult::Yes);
   for (int no : kNoKeys) {
     if (key == no) return Finish(DialogResult::No);
   }
@@ -165,7 +164,7 @@ void TYesNoDlg::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      key = kEnter;
+      key = kEnterKey;
       break;
     case Qt::Key_Escape:
       key = kEscape;

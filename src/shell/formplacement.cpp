@@ -1,5 +1,7 @@
 #include "shell/formplacement.h"
 
+#include "shell/settingskeys.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -7,7 +9,6 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kPlacementKey = "MainForm";
 // Stored as the window system reports a window's show state: normal, minimised, maximised.
 constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
@@ -117,6 +118,6 @@ void FormPlacement::Save(const QWidget& window) {
   placement.Normal = FromQRect(OuterNormalRect(window));
   SettingsStore::Batch save(store_);
   store_.WriteString(kCommonSection, kPlacementKey, FormatPlacementText(placement));
-  store_.DeleteValue(kCommonSection, "MainFormColor");
-  store_.DeleteValue(kCommonSection, "MainFormFont");
+  store_.DeleteValue(kCommonSection, kOldColorKey);
+  store_.DeleteValue(kCommonSection, kOldFontKey);
 }

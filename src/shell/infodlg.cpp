@@ -1,6 +1,7 @@
 #include "shell/infodlg.h"
 
 #include "shell/dialogparts.h"
+#include "shell/language.h"
 #include "view/picturepanel.h"
 
 #include <QDesktopServices>
@@ -75,9 +76,8 @@ void TInfoDlg::ShowModal() {
 void TInfoDlg::keyPressEvent(QKeyEvent* event) { FormKeyPress(event); }
 
 void TInfoDlg::FormKeyPress(QKeyEvent* event) {
-  static const QString kClosingKeys = QStringLiteral("\rJjYy");
   const QString typed = event->text();
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // Every other key, Escape too, leaves the page open.
-  if (enter || (typed.size() == 1 && kClosingKeys.contains(typed))) exitClick();
+  if (enter || (typed.size() == 1 && IsYesKey(typed.at(0).unicode()))) exitClick();
 }

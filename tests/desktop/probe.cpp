@@ -57,7 +57,7 @@ QImage Reference(const QString& name) {
   const auto tongueOf = [tongue] { return tongue; };
   if (name.startsWith("yesno:")) {
     TYesNoDlg dialog(nullptr, tongueOf);
-    return GrabModal(dialog, [&] { dialog.Execute(name.mid(6).toInt()); });
+    return GrabModal(dialog, [&] { dialog.Execute(MessageId{name.mid(6).toInt()}); });
   }
   if (name.startsWith("highscore_")) {
     TChiffre chiffre("", 0);

@@ -44,7 +44,7 @@ TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
   QTimer answerer;
   QObject::connect(&answerer, &QTimer::timeout, [&] {
     if (message.isVisible()) {
-      seen.push_back("message " + std::to_string(message.MessageId()));
+      seen.push_back("message " + std::to_string(static_cast<int>(message.ShownMessage())));
       message.ByesClick();
     } else if (list.isVisible() && list.Edit1->isVisible()) {
       seen.push_back("entry at " + std::to_string(list.NewRow().value_or(-1)) + " " +

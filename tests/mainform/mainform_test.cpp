@@ -227,7 +227,7 @@ TEST_F(MainformTest, PauseCoversTheBoardUntilTheNoticeCloses) {
   bool inspected = false;
   WhenModalShows([&](QWidget* dialog) {
     inspected = true;
-    EXPECT_EQ(program->YesNoDlg().MessageId(), 12);
+    EXPECT_EQ(program->YesNoDlg().ShownMessage(), MessageId::Paused);
     EXPECT_EQ(State().GameMode, Mode::Paused);
     for (int col = 0; col < State().BoardWidth; ++col) {
       for (int row = 0; row < State().BoardHeight; ++row) {
@@ -298,15 +298,15 @@ TEST_F(MainformTest, LevelEndsThroughItsNoticeAndTheBoardGrowsEveryTenth) {
     State().Level = c.Level;
     State().TimeLeft = 0.95f;
     MoveTo(State().TargetX, State().TargetY);
-    int shown = 0;
+    MessageId shown{};
     bool clockStood = false;
     WhenModalShows([&](QWidget* dialog) {
-      shown = program->YesNoDlg().MessageId();
+      shown = program->YesNoDlg().ShownMessage();
       clockStood = !form->Timer().isActive();
       QTest::keyClick(dialog, Qt::Key_Return);
     });
     PressAt(CellCentre(State().CursorX, State().CursorY));
-    EXPECT_EQ(shown, 8);
+    EXPECT_EQ(shown, MessageId::NextLevel);
     EXPECT_TRUE(clockStood);
     EXPECT_TRUE(form->Timer().isActive());
     EXPECT_EQ(State().Level, c.Level + 1);
@@ -337,14 +337,14 @@ TEST_F(MainformTest, TimeOutEndsTheGameWithTheFrameOnTheTarget) {
     State().Score = c.Score;
     State().TimeLeft = 0.001f;
     State().TickCount = 47;
-    int shown = 0;
+    MessageId shown{};
     WhenModalShows([&](QWidget* dialog) {
-      shown = program->YesNoDlg().MessageId();
+      shown = program->YesNoDlg().ShownMessage();
       EXPECT_EQ(State().GameMode, Mode::Over);
       QTest::keyClick(dialog, Qt::Key_Y);
     });
     form->TimerTimer();
-    EXPECT_EQ(shown, 7);
+    EXPECT_EQ(shown, MessageId::GameOver);
     EXPECT_EQ(State().GameMode, Mode::Over);
     EXPECT_FALSE(form->Timer().isActive());
     EXPECT_EQ(std::make_pair(State().CursorX, State().CursorY),
@@ -366,13 +366,13 @@ TEST_F(MainformTest, ClosingWritesTheSettingsOnlyAfterAYes) {
   };
   for (const Case& c : {Case{Qt::Key_N, false}, Case{Qt::Key_J, true}}) {
     store.ClearWrites();
-    int asked = 0;
+    MessageId asked{};
     WhenModalShows([&](QWidget* dialog) {
-      asked = program->YesNoDlg().MessageId();
+      asked = program->YesNoDlg().ShownMessage();
       QTest::keyClick(dialog, c.Answer);
     });
     form->ExitBtn->click();
-    EXPECT_EQ(asked, 3);  // the game is only dealt
+    EXPECT_EQ(asked, MessageId::ReallyGo);  // the game is only dealt
     EXPECT_EQ(form->isVisible(), !c.Closes);
     std::vector<std::string> keys;
     for (const auto& write : store.Writes()) keys.push_back(write.Key);
