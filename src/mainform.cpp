@@ -361,9 +361,7 @@ void Tmainform::ShowHighscore(int score, bool showOnly) {
 }
 
 void Tmainform::MouseMove(int x, int y) {
-  const GameState& state = game_->State();
-  if (state.GameMode == Mode::Over || state.GameMode == Mode::Paused) return;
-  const std::optional<Cell> cell = CellAt(state, x, y);
+  const std::optional<Cell> cell = CellAt(game_->State(), x, y);
   if (!cell) return;
   game_->MoveFrame(cell->Col, cell->Row);
 }
@@ -384,7 +382,6 @@ bool Tmainform::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoR
       // The frame goes where the pointer over the neighbouring cell would take it.
       const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
       const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
-      if (state.GameMode == Mode::Over || state.GameMode == Mode::Paused) return true;
       game_->MoveFrame(state.CursorX + dx, state.CursorY + dy);
       return true;
     }

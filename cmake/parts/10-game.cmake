@@ -1,6 +1,7 @@
 # The rules of play: standard C++ only, so nothing of Qt or SDL is even on its include path.
 add_library(tessary_game STATIC
   src/game/game.cpp
+  src/game/boardhit.cpp
   src/game/gameclock.cpp
   src/game/clockrandom.cpp
   src/game/systemtickcounter.cpp)

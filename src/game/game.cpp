@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "boardhit.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -225,15 +227,11 @@ void Game::RedealBlock() {
 }
 
 void Game::boxMouseDown(int x, int y) {
-  if (state_.GameMode == Mode::Over || state_.GameMode == Mode::Paused) return;
+  if (!InPlay()) return;
   if (state_.GameMode == Mode::Dealt) state_.GameMode = Mode::Running;
   host_.SetPauseEnabled(true);
 
-  const std::int64_t right =
-      state_.OriginX + static_cast<std::int64_t>(state_.BoardWidth) * state_.CellSize;
-  const std::int64_t bottom =
-      state_.OriginY + static_cast<std::int64_t>(state_.BoardHeight) * state_.CellSize;
-  if (x < state_.OriginX || x > right || y < state_.OriginY || y > bottom) return;
+  if (!PressOnBoard(state_, x, y)) return;
   if (!FrameOnBoard()) return;
 
   const std::int64_t level = state_.Level;
@@ -264,7 +262,7 @@ void Game::boxMouseDown(int x, int y) {
 }
 
 void Game::MoveFrame(int col, int row) {
-  if (state_.GameMode == Mode::Over || state_.GameMode == Mode::Paused) return;
+  if (!InPlay()) return;
   // No frame fits on a board narrower than three cells (before the first deal).
   if (state_.BoardWidth < 3 || state_.BoardHeight < 3) return;
   col = std::clamp(col, 1, state_.BoardWidth - 2);
@@ -287,7 +285,7 @@ void Game::PickUnderFrame() {
 }
 
 void Game::TimerTimer() {
-  if (state_.GameMode == Mode::Over || state_.GameMode == Mode::Paused) return;
+  if (!InPlay()) return;
   // Counts on past 2^31 ticks (eight months) without undefined overflow.
   state_.TickCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(state_.TickCount) + 1u);
   if (state_.TickCount % TickPeriod(state_.Level) == 0) {
@@ -311,7 +309,7 @@ void Game::TimerTimer() {
 }
 
 int Game::QuietTicks(int limit) const {
-  if (!TicksCount()) return limit;
+  if (!InPlay()) return limit;
   const int period = TickPeriod(state_.Level);
   std::uint32_t count = static_cast<std::uint32_t>(state_.TickCount);
   // One of the next hundred ticks lowers the points, so this looks at most that far.

@@ -41,10 +41,9 @@ class Game {
   // nothing, change neither the points nor the game's course, and so may come late, together.
   // Music is the clock's own concern.
   int QuietTicks(int limit) const;
-  // Whether ticks do anything at all now (they do nothing while the game is over or paused).
-  bool TicksCount() const {
-    return state_.GameMode != Mode::Over && state_.GameMode != Mode::Paused;
-  }
+  // Whether the game takes ticks, presses and frame moves now: it takes none while it is over
+  // or paused.
+  bool InPlay() const { return state_.GameMode != Mode::Over && state_.GameMode != Mode::Paused; }
   void TimeOut();
   void PauseBtnClick();
   // The high-score list from the toolbar, shown only.

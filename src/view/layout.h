@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/boardhit.h"
 #include "game/gamestate.h"
 
 // Rectangles are (Left, Top, Right, Bottom) with right and bottom excluded.
@@ -21,12 +22,6 @@ struct PixelPoint {
   bool operator==(const PixelPoint&) const = default;
 };
 
-struct Cell {
-  int Col = 0;
-  int Row = 0;
-  bool operator==(const Cell&) const = default;
-};
-
 struct Rgb {
   int Red = 0;
   int Green = 0;
@@ -36,7 +31,6 @@ struct Rgb {
 
 // Writes CellSize, OriginX and OriginY for a board surface of width x height pixels.
 void ComputeLayout(GameState& state, int width, int height);
-std::optional<Cell> CellAt(const GameState& state, int x, int y);
 
 PixelRect BoardRect(const GameState& state);
 PixelRect TargetAreaRect(const GameState& state);
