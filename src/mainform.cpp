@@ -110,7 +110,6 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
   programFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   // The one scrambler of the high-score entries, with its own alphabet and key.
   chiffre_ = std::make_unique<TChiffre>("", 0);
-  firstShowPending_ = true;
   setWindowTitle(QStringLiteral("Tessary V3.1"));
   helpHook_ = std::make_unique<THookHelpSystem>(programFolder_ + QStringLiteral("txry.qch"));
 
@@ -459,7 +458,6 @@ void Tmainform::ApplyLanguage() {
 void Tmainform::FormShow() {
   if (!firstShowPending_) return;
   firstShowPending_ = false;
-  tongue_ = ReadTongue(store_);
   if (tongue_ == kTongueUnchosen) {
     if (TongueQuestionHook) TongueQuestionHook();
     ApplyLanguage();

@@ -94,7 +94,6 @@ class Tmainform : public QWidget, public GameHost {
   // A new background shows at the next RepaintAll.
   int BackMode() const { return backMode_; }
   void SetBackMode(int backMode) { backMode_ = backMode; }
-  const QString& ProgramFolder() const { return programFolder_; }
 
   Game& GameCore() { return *game_; }
   Sound& Sounds() { return *sound_; }

@@ -3,7 +3,6 @@
 #include "mainform.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
-#include "shell/dlgres.h"
 #include "shell/infodlg.h"
 #include "shell/options.h"
 #include "shell/showeffect.h"
@@ -20,7 +19,6 @@ Program::Program(SettingsStore& store, RandomSource* random, TickCounter* ticks)
   yesNoDlg_ = std::make_unique<TYesNoDlg>(form, tongue);
   tongueDlg_ = std::make_unique<TTongueDlg>([form](int chosen) { form->SetTongue(chosen); });
   infoDlg_ = std::make_unique<TInfoDlg>(form, tongue);
-  dlgResources_ = std::make_unique<TDlgResources>();
   optionDlg_ = std::make_unique<TOptionDlg>(
       form,
       TOptionDlg::Hooks{tongue, [form](int chosen) { form->SetTongue(chosen); },

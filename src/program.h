@@ -5,7 +5,6 @@
 class Music;
 class RandomSource;
 class SettingsStore;
-class TDlgResources;
 class THighscoreDlg;
 class TInfoDlg;
 class TOptionDlg;
@@ -44,7 +43,6 @@ class Program {
   std::unique_ptr<TYesNoDlg> yesNoDlg_;
   std::unique_ptr<TTongueDlg> tongueDlg_;
   std::unique_ptr<TInfoDlg> infoDlg_;
-  std::unique_ptr<TDlgResources> dlgResources_;
   std::unique_ptr<TOptionDlg> optionDlg_;
   std::unique_ptr<THighscoreDlg> highscoreDlg_;
 };

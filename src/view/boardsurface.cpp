@@ -288,12 +288,6 @@ void BoardSurface::DrawTargetCell(int dx, int dy) {
   Present(QRect(at.X, at.Y, state_.CellSize, state_.CellSize));
 }
 
-void BoardSurface::DrawTarget() {
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) DrawTargetCell(dx, dy);
-  }
-}
-
 void BoardSurface::DrawCursorFrame(bool show) {
   EnsureCanvas();
   {

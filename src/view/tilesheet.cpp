@@ -162,7 +162,6 @@ void TileSheet::Split() {
 }
 
 const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
-  cellSize_ = cellSize;
   if (!(ratio > 0)) ratio = 1;
   const Key key{cellSize, ratio};
   for (auto entry = cache_.begin(); entry != cache_.end(); ++entry) {
@@ -186,8 +185,8 @@ const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
 }
 
 void TileSheet::Trim() {
+  // The present sheet is always the most recently used.
   while (cache_.size() > 1) cache_.pop_back();
-  if (!cache_.empty() && cache_.front().first.cellSize != cellSize_) cache_.clear();
 #ifdef __GLIBC__
   // Large sheets come from the heap once the allocator has raised its threshold for mapping
   // them; without this the freed sheets stay with the process.
@@ -198,7 +197,6 @@ void TileSheet::Trim() {
 void TileSheet::Release() {
   cache_.clear();
   current_ = QImage();
-  cellSize_ = 0;
 }
 
 void TileSheet::RenderRows(QImage& band, int top, int side, int firstRow, int lastRow) {
