@@ -4,6 +4,7 @@
 #include "game/systemtickcounter.h"
 #include "scores/chiffre.h"
 #include "scores/yesno.h"
+#include "shell/dialogparts.h"
 #include "shell/formplacement.h"
 #include "shell/hh.h"
 #include "shell/hh_funcs.h"
@@ -67,19 +68,11 @@ ImageButton* MakeButton(QWidget* parent, const Faces& faces, int left) {
   return button;
 }
 
+// The strip shows through; a click on a label is no click on a button.
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& family, int pixelSize,
                   bool bold, const QColor& colour) {
-  auto* label = new QLabel(parent);
-  QFont font(family);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  QLabel* label = MakeTransparentLabel(parent, family, pixelSize, bold, colour);
   label->setTextFormat(Qt::PlainText);
-  // The strip shows through; a click on a label is no click on a button.
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->move(left, top);
   return label;
 }

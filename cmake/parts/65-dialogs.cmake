@@ -1,6 +1,5 @@
 # The game's dialogs: the high-score list, the language question, the options and the info page.
 add_library(tessary_dialogs STATIC
-  src/shell/dialogparts.cpp
   src/shell/raisedlabel.cpp
   src/shell/dialogframe.cpp
   src/shell/tongdlg.cpp

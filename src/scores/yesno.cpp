@@ -1,5 +1,6 @@
 #include "scores/yesno.h"
 
+#include "shell/dialogparts.h"
 #include "shell/language.h"
 #include "shell/pictures.h"
 #include "view/imagebutton.h"
@@ -52,14 +53,6 @@ const Message* Find(MessageId messageId) {
 constexpr int kEscape = 27;
 constexpr std::array<int, 3> kNoKeys{kEscape, 'N', 'n'};
 
-// Positions in the dialog picture list.
-constexpr int kBackgroundPicture = 1;
-constexpr int kPanelPicture = 2;
-constexpr int kTickPicture = 5;
-constexpr int kTickLitPicture = 6;
-constexpr int kCrossPicture = 7;
-constexpr int kCrossLitPicture = 8;
-
 constexpr int kEdgeBevel = 2;
 constexpr int kEdgeBorder = 3;
 constexpr int kTextMargin = 5;
@@ -72,39 +65,21 @@ TYesNoDlg::TYesNoDlg(QWidget* mainWindow, std::function<int()> tongue)
   setModal(true);
   setFixedSize(kWidth, kHeight);
 
-  background_ = new PicturePanel(this);
-  background_->setGeometry(0, 0, kWidth, kHeight);
-  background_->SetPicture(Picture(PictureList::Dlgs, kBackgroundPicture));
-  background_->SetEdge(kEdgeBevel, kEdgeBorder, 0);
+  background_ = MakeDialogPanel(this, rect(), DlgsPicture::kBackground, kEdgeBevel, kEdgeBorder, 0);
+  Pan = MakeDialogPanel(background_, kPanelPlace, DlgsPicture::kPanel, kEdgeBevel, kEdgeBorder, 0);
 
-  Pan = new PicturePanel(background_);
-  Pan->setGeometry(kPanelPlace);
-  Pan->SetPicture(Picture(PictureList::Dlgs, kPanelPicture));
-  Pan->SetEdge(kEdgeBevel, kEdgeBorder, 0);
-
-  txt = new QLabel(Pan);
-  txt->setGeometry(kTextMargin, kTextMargin, kPanelPlace.width() - 2 * kTextMargin,
-                   kPanelPlace.height() - 2 * kTextMargin);
-  txt->setAlignment(Qt::AlignCenter);
+  txt = MakeDialogLabel(Pan,
+                        QRect(kTextMargin, kTextMargin, kPanelPlace.width() - 2 * kTextMargin,
+                              kPanelPlace.height() - 2 * kTextMargin),
+                        16, true, Qt::white, Qt::AlignCenter);
   // A line too long for the panel wraps rather than being cut off at its edges.
   txt->setWordWrap(true);
   txt->setTextFormat(Qt::PlainText);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(16);
-  font.setBold(true);
-  txt->setFont(font);
-  QPalette palette = txt->palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
-  txt->setPalette(palette);
 
-  NoBtn = new ImageButton(background_);
-  NoBtn->move(204, 100);
-  NoBtn->SetFaces(Picture(PictureList::Dlgs, kCrossPicture),
-                  Picture(PictureList::Dlgs, kCrossLitPicture));
-  YesBtn = new ImageButton(background_);
-  YesBtn->move(260, 100);
-  YesBtn->SetFaces(Picture(PictureList::Dlgs, kTickPicture),
-                   Picture(PictureList::Dlgs, kTickLitPicture));
+  NoBtn = MakeDialogButton(background_, {204, 100}, PictureList::Dlgs, DlgsPicture::kCross,
+                           DlgsPicture::kCrossLit);
+  YesBtn = MakeDialogButton(background_, {260, 100}, PictureList::Dlgs, DlgsPicture::kTick,
+                            DlgsPicture::kTickLit);
   connect(YesBtn, &ImageButton::clicked, this, &TYesNoDlg::ByesClick);
   connect(NoBtn, &ImageButton::clicked, this, &TYesNoDlg::BnoClick);
 }
@@ -128,14 +103,8 @@ DialogResult TYesNoDlg::Execute(MessageId messageId) {
 }
 
 void TYesNoDlg::FormActivate() {
-  if (mainWindow_ != nullptr) {
-    const QRect outer = mainWindow_->frameGeometry();
-    const int clientHeight = mainWindow_->geometry().height();
-    // Centred across the whole window, and on its client area measured up from the bottom.
-    const int left = outer.left() + (outer.width() - width()) / 2;
-    const int top = outer.top() + outer.height() - (clientHeight + height()) / 2;
-    move(left, top);
-  }
+  if (mainWindow_ != nullptr)
+    move(PlaceOverClientArea(mainWindow_->frameGeometry(), mainWindow_->height(), size()));
   NoBtn->setVisible(IsQuestion(messageId_));
   const int tongue = tongue_ ? tongue_() : -1;
   txt->setText(MessageText(messageId_, tongue).replace(QLatin1Char('\r'), QLatin1Char('\n')));

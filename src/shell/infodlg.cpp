@@ -32,7 +32,7 @@ TInfoDlg::TInfoDlg(QWidget* mainWindow, std::function<int()> tongue, UrlOpener o
   setObjectName(QStringLiteral("InfoDlg"));
   if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
-  Contact = MakeDialogPanel(Background, QRect(105, 12, 381, 333), 2, 2, 3, 2);
+  Contact = MakeDialogPanel(Background, QRect(105, 12, 381, 333), DlgsPicture::kPanel, 2, 3, 2);
   Contact->setObjectName(QStringLiteral("Contact"));
   int y = kFirstLine;
   for (const char* line : kAddress) {

@@ -71,7 +71,7 @@ TOptionDlg::TOptionDlg(QWidget* mainWindow, Hooks hooks, Sound& sound, Music& mu
       sound_(sound),
       music_(music) {
   setObjectName(QStringLiteral("OptionDlg"));
-  p7 = MakeDialogPanel(Background, QRect(116, 12, 369, 333), 2, 2, 3, 2);
+  p7 = MakeDialogPanel(Background, QRect(116, 12, 369, 333), DlgsPicture::kPanel, 2, 3, 2);
   p7->setObjectName(QStringLiteral("p7"));
   OptLabel = MakeDialogLabel(p7, QRect(19, 12, 254, 29), 21, true, Qt::white);
   OptLabel->setObjectName(QStringLiteral("OptLabel"));

@@ -4,17 +4,7 @@
 
 #include "game/boardhit.h"
 #include "game/gamestate.h"
-
-// Rectangles are (Left, Top, Right, Bottom) with right and bottom excluded.
-struct PixelRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
-  bool operator==(const PixelRect&) const = default;
-};
+#include "view/pixelrect.h"
 
 struct PixelPoint {
   int X = 0;
