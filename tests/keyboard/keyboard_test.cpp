@@ -2,7 +2,7 @@
 // main window's platform window, where a modal dialog blocks them.
 #include "mainform.h"
 #include "program.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "scores/yesno.h"
 #include "shell/hh_funcs.h"
 #include "shell/helpbrowser.h"

@@ -1,5 +1,5 @@
 #include "mainform.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "program.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"

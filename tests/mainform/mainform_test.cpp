@@ -1,10 +1,11 @@
 #include "mainform.h"
 #include "program.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "scores/yesno.h"
 #include "shell/pictures.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"
+#include "support/programfixture.h"
 #include "support/scriptedrandom.h"
 #include "view/boardsurface.h"
 #include "view/imagebutton.h"
@@ -26,13 +27,10 @@ namespace {
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kWhite = 0xffffff;
 
-class MainformTest : public ::testing::Test {
+class MainformTest : public ProgramFixture {
  protected:
   void SetUp() override {
-    store.Put(kCommonSection, "tongue", "0");
-    program = std::make_unique<Program>(store, &random, &ticks);
-    form = &program->MainForm();
-    form->show();
+    ProgramFixture::SetUp();
     backdrop = PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32);
   }
 
@@ -94,11 +92,6 @@ class MainformTest : public ::testing::Test {
     return pixels;
   }
 
-  MemoryStore store;
-  ScriptedRandom random;
-  FakeTicks ticks;
-  std::unique_ptr<Program> program;
-  Tmainform* form = nullptr;
   QImage backdrop;
 };
 
@@ -359,26 +352,17 @@ TEST_F(MainformTest, TimeOutEndsTheGameWithTheFrameOnTheTarget) {
   }
 }
 
+// Which answer closes and which settings that writes is the program test's table; here the
+// close itself: the clock stops and nothing but the four settings is written.
 TEST_F(MainformTest, ClosingWritesTheSettingsOnlyAfterAYes) {
-  struct Case {
-    Qt::Key Answer;
-    bool Closes;
-  };
-  for (const Case& c : {Case{Qt::Key_N, false}, Case{Qt::Key_J, true}}) {
-    store.ClearWrites();
-    MessageId asked{};
-    WhenModalShows([&](QWidget* dialog) {
-      asked = program->YesNoDlg().ShownMessage();
-      QTest::keyClick(dialog, c.Answer);
-    });
-    form->ExitBtn->click();
-    EXPECT_EQ(asked, MessageId::ReallyGo);  // the game is only dealt
-    EXPECT_EQ(form->isVisible(), !c.Closes);
-    std::vector<std::string> keys;
-    for (const auto& write : store.Writes()) keys.push_back(write.Key);
-    const std::vector<std::string> written{"sound", "music", "tongue", "backmode"};
-    EXPECT_EQ(keys, c.Closes ? written : std::vector<std::string>());
-  }
+  store.ClearWrites();
+  WhenModalShows([&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_J); });
+  form->ExitBtn->click();
+  ASSERT_FALSE(form->isVisible());
+  std::vector<std::string> keys;
+  for (const auto& write : store.Writes()) keys.push_back(write.Key);
+  const std::vector<std::string> written{"sound", "music", "tongue", "backmode"};
+  EXPECT_EQ(keys, written);
   EXPECT_FALSE(form->Timer().isActive());
   EXPECT_EQ(store.Value(kCommonSection, "tongue"), "0");
 }

@@ -1,7 +1,7 @@
 // The settings as the program reads and writes them: numbers out of their range, and each save
 // being one change of the store.
 #include "mainform.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "program.h"
 #include "shell/options.h"
 #include "support/faketicks.h"

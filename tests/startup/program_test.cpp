@@ -3,7 +3,7 @@
 #include "program.h"
 
 #include "mainform.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
 #include "shell/dlgres.h"
@@ -14,6 +14,7 @@
 #include "shell/tongdlg.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"
+#include "support/programfixture.h"
 #include "support/scriptedrandom.h"
 #include "view/imagebutton.h"
 
@@ -41,21 +42,12 @@ std::vector<std::string> SettingsKeysWritten(const MemoryStore& store) {
   return keys;
 }
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ProgramFixture {
  protected:
   void SetUp() override {
-    store.Put(kCommonSection, "tongue", "0");
-    program = std::make_unique<Program>(store, &random, &ticks);
-    form = &program->MainForm();
-    form->show();
+    ProgramFixture::SetUp();
     store.ClearWrites();
   }
-
-  MemoryStore store;
-  ScriptedRandom random;
-  FakeTicks ticks;
-  std::unique_ptr<Program> program;
-  Tmainform* form = nullptr;
 };
 
 TEST_F(ProgramTest, CloseQuestionDecidesWhetherTheWindowClosesAndWhatIsKept) {

@@ -1,5 +1,5 @@
 #include "scores/yesno.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "view/imagebutton.h"
 
 #include <QLabel>
