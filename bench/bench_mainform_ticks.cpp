@@ -3,6 +3,9 @@
 // running game over 20 s. Run it on a display (e.g. under xvfb-run); the player's settings are
 // not touched.
 #include "mainform.h"
+#include "shell/programfolder.h"
+#include "view/music.h"
+#include "view/sound.h"
 #include "shell/inisettingsstore.h"
 
 #include <QApplication>
@@ -108,7 +111,9 @@ int main(int argc, char** argv) {
   Report("bare 10 ms timer, 20 s", Measure(bare, 20000));
   bare.stop();
 
-  Tmainform mainform(store);
+  Sound sound;
+  Music music(ProgramFolder());
+  Tmainform mainform(store, sound, music);
   mainform.show();
   Report("game clock of the window, 10 s", MeasureWindow(mainform, 10000));
   Report("idle running game, 20 s", MeasureWindow(mainform, 20000));

@@ -2,7 +2,6 @@
 
 #include "game/clockrandom.h"
 #include "game/systemtickcounter.h"
-#include "scores/chiffre.h"
 #include "scores/yesno.h"
 #include "shell/dialogparts.h"
 #include "shell/formplacement.h"
@@ -10,6 +9,7 @@
 #include "shell/hh_funcs.h"
 #include "shell/language.h"
 #include "shell/pictures.h"
+#include "shell/programfolder.h"
 #include "shell/settingskeys.h"
 #include "shell/settingsstore.h"
 #include "view/backmode.h"
@@ -91,30 +91,27 @@ int ReadTongue(const SettingsStore& store) {
 }
 }  // namespace
 
-Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ticks,
-                     QWidget* parent)
+Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSource* random,
+                     TickCounter* ticks, QWidget* parent)
     : QWidget(parent),
       store_(store),
       placement_(std::make_unique<FormPlacement>(store, QSize(kClientWidth, kClientHeight))),
       random_(random),
       ticks_(ticks),
-      sound_(std::make_unique<Sound>()),
+      sound_(sound),
+      music_(music),
       tileSheet_(TilePicture()) {
-  programFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-  // The one scrambler of the high-score entries, with its own alphabet and key.
-  chiffre_ = std::make_unique<TChiffre>("", 0);
   setWindowTitle(QStringLiteral("Tessary V3.1"));
-  helpHook_ = std::make_unique<THookHelpSystem>(programFolder_ + QStringLiteral("txry.qch"));
+  helpHook_ = std::make_unique<THookHelpSystem>(ProgramFolder() + QStringLiteral("txry.qch"));
 
   tongue_ = ReadTongue(store_);
-  sound_->SoundOn = store_.ReadBool(kCommonSection, kSoundKey, true);
+  sound_.SoundOn = store_.ReadBool(kCommonSection, kSoundKey, true);
   const bool musicOn = store_.ReadBool(kCommonSection, kMusicKey, true);
   backMode_ = store_.ReadIntegerInRange(kCommonSection, kBackModeKey, 0, 0, kBackModes - 1);
 
-  music_ = std::make_unique<Music>(programFolder_);
-  music_->MusicOn = musicOn;
-  music_->MusicChosen = musicOn;
-  music_->FindMusic();
+  music_.MusicOn = musicOn;
+  music_.MusicChosen = musicOn;
+  music_.FindMusic();
 
   // The generator is seeded here, once for the whole run.
   if (random_ == nullptr) {
@@ -128,7 +125,7 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
   game_ = std::make_unique<Game>(*this, *random_, *ticks_);
   lastClockReading_ = ticks_->Now();
   clock_ = std::make_unique<GameClock>(*game_, [this] { TimerTimer(); });
-  clock_->MusicOn = [this] { return music_->MusicFound && music_->MusicOn; };
+  clock_->MusicOn = [this] { return music_.MusicFound && music_.MusicOn; };
 
   CreateComponents();
   ComputeLayout(game_->State(), box->width(), box->height());
@@ -338,9 +335,9 @@ bool Tmainform::BoardVisible() { return box->isVisible() && !isMinimized(); }
 
 void Tmainform::WaitEnded(std::uint32_t ms) { clock_->Hold(ms); }
 
-void Tmainform::PlaySound(SoundId soundId) { sound_->PlaySound(soundId); }
+void Tmainform::PlaySound(SoundId soundId) { sound_.PlaySound(soundId); }
 
-void Tmainform::KeepMusicPlaying() { music_->KeepMusicPlaying(); }
+void Tmainform::KeepMusicPlaying() { music_.KeepMusicPlaying(); }
 
 DialogResult Tmainform::Execute(MessageId messageId) {
   // One showing at a time: a second call while it is up could only be answered "not yes".
@@ -538,8 +535,8 @@ bool Tmainform::SessionEnding(bool mayAsk) {
 void Tmainform::Leave() {
   timer_->stop();
   SettingsStore::Batch settings(store_);
-  store_.WriteBool(kCommonSection, kSoundKey, sound_->SoundOn);
-  store_.WriteBool(kCommonSection, kMusicKey, music_->MusicChosen);
+  store_.WriteBool(kCommonSection, kSoundKey, sound_.SoundOn);
+  store_.WriteBool(kCommonSection, kMusicKey, music_.MusicChosen);
   store_.WriteInteger(kCommonSection, kTongueKey, tongue_);
   store_.WriteInteger(kCommonSection, kBackModeKey, backMode_);
   // From here nothing renders tiles any more; a late paint only copies the canvas out.

@@ -1,5 +1,8 @@
 // The dialogs together with the real main window, wired as the program wires them.
 #include "mainform.h"
+#include "shell/programfolder.h"
+#include "view/music.h"
+#include "view/sound.h"
 #include "program.h"
 #include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
@@ -31,7 +34,7 @@ TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
   Tmainform& form = program.MainForm();
   THighscoreDlg& list = program.HighscoreDlg();
   TYesNoDlg& message = program.YesNoDlg();
-  const TChiffre& chiffre = form.Chiffre();
+  const TChiffre& chiffre = program.Chiffre();
   form.show();
 
   GameState& state = form.GameCore().State();
@@ -82,7 +85,9 @@ TEST(TongueQuestionTest, FirstShowingAsksBeforeTheWindowIsVisible) {
     MemoryStore store;
     ScriptedRandom random;
     FakeTicks ticks;
-    Tmainform form(store, &random, &ticks);
+    Sound sound;
+    Music music(ProgramFolder());
+    Tmainform form(store, sound, music, &random, &ticks);
     TTongueDlg question([&form](int tongue) { form.SetTongue(tongue); });
     bool mainVisibleDuringQuestion = true;
     form.TongueQuestionHook = [&] {

@@ -1,4 +1,7 @@
 #include "mainform.h"
+#include "shell/programfolder.h"
+#include "view/music.h"
+#include "view/sound.h"
 #include "support/dialoghelper.h"
 #include "program.h"
 #include "support/faketicks.h"
@@ -57,7 +60,9 @@ class WindowClockTest : public ::testing::Test {
 };
 
 TEST_F(WindowClockTest, TheFirstDealIsNotPacedButAShownGameIs) {
-  Tmainform hidden(store, &random, &ticks);
+  Sound sound;
+  Music music(ProgramFolder());
+  Tmainform hidden(store, sound, music, &random, &ticks);
   // Dealt and its target drawn before anyone can see it: no wait at all.
   EXPECT_EQ(ticks.Naps, 0);
   EXPECT_EQ(hidden.GameCore().State().GameMode, Mode::Dealt);

@@ -1,4 +1,7 @@
 #include "mainform.h"
+#include "shell/programfolder.h"
+#include "view/music.h"
+#include "view/sound.h"
 #include "program.h"
 #include "support/dialoghelper.h"
 #include "scores/yesno.h"
@@ -386,7 +389,9 @@ TEST(MainformStartTest, FirstShowAsksTheLanguageOnceWhenNoneIsChosen) {
   MemoryStore store;
   ScriptedRandom random;
   FakeTicks ticks;
-  Tmainform form(store, &random, &ticks);
+  Sound sound;
+  Music music(ProgramFolder());
+  Tmainform form(store, sound, music, &random, &ticks);
   int asked = 0;
   form.TongueQuestionHook = [&] {
     ++asked;

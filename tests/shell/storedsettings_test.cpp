@@ -35,7 +35,7 @@ void RunAndQuit(MemoryStore& store, Tmainform** seen = nullptr, int* tongue = nu
   if (seen) *seen = &form;
   if (tongue) *tongue = form.Tongue();
   if (backMode) *backMode = form.BackMode();
-  if (sound) *sound = form.Sounds().SoundOn;
+  if (sound) *sound = program.Sounds().SoundOn;
   WhenModalShows([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_J); });
   form.ExitBtn->click();
 }
