@@ -1,7 +1,6 @@
 // The full board redraw against one plain copy of a surface of the same size, and the tile
-// sheet rendered at two cell sizes: new, from the cache, the first of a run, and, as a baseline,
-// the whole picture drawn in one go. Ratios are taken against baselines measured in the same
-// run, because the machines are shared and noisy.
+// sheet rendered at two cell sizes: new, from the cache, and the first of a run. Ratios are taken
+// against baselines measured in the same run, because the machines are shared and noisy.
 #include "game/gamestate.h"
 #include "shell/pictures.h"
 #include "view/boardsurface.h"
@@ -11,7 +10,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <benchmark/benchmark.h>
 
@@ -116,35 +114,6 @@ void BM_RescaleTileSheetFirstTime(benchmark::State& bench) {
   bench.counters["render_per_copy"] = renderTotal / copyTotal;
 }
 BENCHMARK(BM_RescaleTileSheetFirstTime)
-    ->Arg(40)
-    ->Arg(138)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-// The same sheet drawn from the whole picture in one go on one thread, as a baseline.
-void BM_WholePictureInOneGo(benchmark::State& bench) {
-  const int side = TileSheetSide(static_cast<int>(bench.range(0)));
-  QSvgRenderer renderer(TilePicture());
-  QImage sheet(side, side, QImage::Format_RGB32);
-  PlainCopy copy(1920, 1023);
-  double renderTotal = 0;
-  double copyTotal = 0;
-  for (auto _ : bench) {
-    const Clock::time_point start = Clock::now();
-    sheet.fill(Qt::black);
-    {
-      QPainter painter(&sheet);
-      renderer.render(&painter, QRectF(0, 0, side, side));
-    }
-    benchmark::DoNotOptimize(sheet.constBits());
-    const double render = Seconds(start, Clock::now());
-    bench.SetIterationTime(render);
-    renderTotal += render;
-    copyTotal += copy.Run();
-  }
-  bench.counters["render_per_copy"] = renderTotal / copyTotal;
-}
-BENCHMARK(BM_WholePictureInOneGo)
     ->Arg(40)
     ->Arg(138)
     ->UseManualTime()

@@ -5,9 +5,7 @@
 #include <QSvgRenderer>
 
 #include <list>
-#include <memory>
 #include <utility>
-#include <vector>
 
 // The tile pictures at the present cell size: the vector picture rendered into a square bitmap
 // of 10 x 10 tiles. Rendering is slow next to painting, so sheets already made are kept for a
@@ -15,16 +13,10 @@
 // dragging has stopped, Trim gives the others back. On a scaled screen the sheet is rendered
 // at the screen's own pixels (devicePixelRatio set), so a tile's edges are as fine as the
 // screen; at a ratio of 1 the sheet is exactly the game's pixels.
-//
-// For large sheets the picture is cut into one small picture per tile, once, so a tile is drawn
-// without walking through the other 99 and the two halves of a sheet are drawn side by side.
 class TileSheet {
  public:
   // `picture` is the vector tile picture (SVG). A damaged or empty picture gives black sheets.
   explicit TileSheet(const QByteArray& picture);
-  ~TileSheet();
-  TileSheet(const TileSheet&) = delete;
-  TileSheet& operator=(const TileSheet&) = delete;
 
   // Makes the sheet for `cellSize` at `ratio` device pixels a game pixel the present one,
   // rendering it unless it is in the cache. A cell too small to hold a tile gives a tiny (or
@@ -49,17 +41,8 @@ class TileSheet {
 
   // A sheet of `side` pixels square.
   QImage Render(int side);
-  // Renders tile rows [firstRow, lastRow) of a sheet of `side` pixels into `band`, whose top
-  // pixel row is `top` of the sheet.
-  void RenderRows(QImage& band, int top, int side, int firstRow, int lastRow);
-  void Split();
 
-  QByteArray picture_;
-  // The whole picture, for pictures that cannot be cut into tiles.
-  std::unique_ptr<QSvgRenderer> whole_;
-  // One renderer per tile, in tile order; empty until the picture is cut, or when it cannot be.
-  std::vector<std::unique_ptr<QSvgRenderer>> tiles_;
-  bool split_ = false;
+  QSvgRenderer renderer_;
   // Most recently used first.
   std::list<std::pair<Key, QImage>> cache_;
   QImage current_;

@@ -4,9 +4,6 @@
 #include "view/layout.h"
 #include "view/tilesheet.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -32,26 +29,6 @@ TEST(TileSheetTest, RendersEachCellSizeOnceAndKeepsTheCacheSmall) {
   EXPECT_TRUE(sheet.Image().isNull());
 }
 
-// Large sheets are drawn tile by tile, in two halves at once; they show exactly what the whole
-// picture drawn in one go shows, at small sizes and large, odd and even.
-TEST(TileSheetTest, LargeSheetsMatchThePictureDrawnWhole) {
-  const QByteArray picture = TilePicture();
-  QSvgRenderer whole(picture);
-  TileSheet sheet(picture);
-  for (int cellSize : {40, 57, 75, 138}) {
-    const QImage& image = sheet.RescaleTileSheet(cellSize);
-    const int side = TileSheetSide(cellSize);
-    ASSERT_EQ(image.size(), QSize(side, side));
-    QImage expected(side, side, QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    {
-      QPainter painter(&expected);
-      whole.render(&painter, QRectF(0, 0, side, side));
-    }
-    EXPECT_TRUE(image == expected) << cellSize;
-  }
-}
-
 TEST(TileSheetTest, DamagedPictureGivesBlackTiles) {
   TileSheet sheet(QByteArray("<svg this is not"));
   const QImage& image = sheet.RescaleTileSheet(20);
@@ -59,11 +36,6 @@ TEST(TileSheetTest, DamagedPictureGivesBlackTiles) {
   EXPECT_EQ(image.pixel(50, 50) & 0xffffff, 0u);
   TileSheet empty{QByteArray()};
   EXPECT_EQ(empty.RescaleTileSheet(20).size(), QSize(182, 182));
-  // Also at sizes that are drawn tile by tile.
-  EXPECT_EQ(sheet.RescaleTileSheet(60).pixel(300, 300) & 0xffffff, 0u);
-  const QByteArray notTiles("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"9\"/></svg>");
-  TileSheet unsplittable(notTiles);
-  EXPECT_EQ(unsplittable.RescaleTileSheet(60).size(), QSize(582, 582));
 }
 
 // The full redraw copies background and board row by row where it can; what it draws is exactly
