@@ -95,12 +95,11 @@ class Tmainform : public QWidget, public GameHost {
   int BackMode() const { return backMode_; }
   void SetBackMode(int backMode) { backMode_ = backMode; }
 
+  // --- what the window owns: the rules with their GameState, the TileSheet, the periodic timer
   Game& GameCore() { return *game_; }
-  TYesNoDlg& YesNoDlg() { return *yesNoDlg_; }
   TileSheet& Tiles() { return tileSheet_; }
   // The timer that wakes the game clock: active exactly while the clock runs.
   QTimer& Timer() { return *timer_; }
-  const GameClock& Clock() const { return *clock_; }
 
   // --- the other windows, wired in by whoever creates them; each does nothing while unset.
   std::function<void(int score, bool showOnly)> ShowHighscoreHook;
