@@ -3,10 +3,10 @@
 // running game over 20 s. Run it on a display (e.g. under xvfb-run); the player's settings are
 // not touched.
 #include "mainform.h"
+#include "shell/inisettingsstore.h"
 #include "shell/programfolder.h"
 #include "view/music.h"
 #include "view/sound.h"
-#include "shell/inisettingsstore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

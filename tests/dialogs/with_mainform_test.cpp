@@ -1,17 +1,17 @@
 // The dialogs together with the real main window, wired as the program wires them.
 #include "mainform.h"
-#include "shell/programfolder.h"
-#include "view/music.h"
-#include "view/sound.h"
 #include "program.h"
 #include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
+#include "shell/programfolder.h"
 #include "shell/tongdlg.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"
 #include "support/scriptedrandom.h"
 #include "view/imagebutton.h"
+#include "view/music.h"
+#include "view/sound.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,5 @@
 #include "mainform.h"
 #include "shell/programfolder.h"
-#include "view/music.h"
-#include "view/sound.h"
 #include "support/dialoghelper.h"
 #include "program.h"
 #include "support/faketicks.h"
@@ -10,6 +8,8 @@
 #include "view/boardsurface.h"
 #include "view/imagebutton.h"
 #include "view/layout.h"
+#include "view/music.h"
+#include "view/sound.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -1,8 +1,6 @@
 #include "mainform.h"
-#include "shell/programfolder.h"
-#include "view/music.h"
-#include "view/sound.h"
 #include "program.h"
+#include "shell/programfolder.h"
 #include "support/dialoghelper.h"
 #include "scores/yesno.h"
 #include "shell/pictures.h"
@@ -13,6 +11,8 @@
 #include "view/boardsurface.h"
 #include "view/imagebutton.h"
 #include "view/layout.h"
+#include "view/music.h"
+#include "view/sound.h"
 #include "view/toolbox.h"
 
 #include <QLabel>
