@@ -20,6 +20,7 @@ tessary_add_library(tessary_test_fakes PURE SUPPORT
 
 tessary_add_test(test_game PLAIN
   SOURCES tests/game/game_test.cpp tests/game/clock_test.cpp tests/game/gameclock_test.cpp
+          tests/game/boardhit_test.cpp
   LIBS tessary_game tessary_layout tessary_test_fakes)
 
 tessary_add_test(test_layout PLAIN
