@@ -4,6 +4,9 @@
 // not touched.
 #include "mainform.h"
 #include "shell/inisettingsstore.h"
+#include "shell/programfolder.h"
+#include "view/music.h"
+#include "view/sound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -108,7 +111,9 @@ int main(int argc, char** argv) {
   Report("bare 10 ms timer, 20 s", Measure(bare, 20000));
   bare.stop();
 
-  Tmainform mainform(store);
+  Sound sound;
+  Music music(ProgramFolder());
+  Tmainform mainform(store, sound, music);
   mainform.show();
   Report("game clock of the window, 10 s", MeasureWindow(mainform, 10000));
   Report("idle running game, 20 s", MeasureWindow(mainform, 20000));

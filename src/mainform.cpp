@@ -2,14 +2,17 @@
 
 #include "game/clockrandom.h"
 #include "game/systemtickcounter.h"
-#include "scores/chiffre.h"
 #include "scores/yesno.h"
+#include "shell/dialogparts.h"
 #include "shell/formplacement.h"
 #include "shell/hh.h"
 #include "shell/hh_funcs.h"
 #include "shell/language.h"
 #include "shell/pictures.h"
+#include "shell/programfolder.h"
+#include "shell/settingskeys.h"
 #include "shell/settingsstore.h"
+#include "view/backmode.h"
 #include "view/boardsurface.h"
 #include "view/imagebutton.h"
 #include "view/layout.h"
@@ -65,19 +68,11 @@ ImageButton* MakeButton(QWidget* parent, const Faces& faces, int left) {
   return button;
 }
 
+// The strip shows through; a click on a label is no click on a button.
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& family, int pixelSize,
                   bool bold, const QColor& colour) {
-  auto* label = new QLabel(parent);
-  QFont font(family);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  QLabel* label = MakeTransparentLabel(parent, family, pixelSize, bold, colour);
   label->setTextFormat(Qt::PlainText);
-  // The strip shows through; a click on a label is no click on a button.
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->move(left, top);
   return label;
 }
@@ -88,41 +83,35 @@ void SetCaption(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
-constexpr int kLastBackMode = 6;
-
 // Only -1, 0 and 1 are ever written. Any other number has always meant English without the
 // language question, and becomes the 0 that says so, which no later step can overflow.
 int ReadTongue(const SettingsStore& store) {
-  const int tongue = store.ReadInteger(kCommonSection, "tongue", -1);
-  return tongue < -1 || tongue > 1 ? 0 : tongue;
+  const int tongue = store.ReadInteger(kCommonSection, kTongueKey, kTongueUnchosen);
+  return tongue < kTongueUnchosen || tongue > kTongueGerman ? kTongueEnglish : tongue;
 }
 }  // namespace
 
-Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ticks,
-                     QWidget* parent)
+Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSource* random,
+                     TickCounter* ticks, QWidget* parent)
     : QWidget(parent),
       store_(store),
       placement_(std::make_unique<FormPlacement>(store, QSize(kClientWidth, kClientHeight))),
       random_(random),
       ticks_(ticks),
-      sound_(std::make_unique<Sound>()),
+      sound_(sound),
+      music_(music),
       tileSheet_(TilePicture()) {
-  programFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-  // The one scrambler of the high-score entries, with its own alphabet and key.
-  chiffre_ = std::make_unique<TChiffre>("", 0);
-  firstShowPending_ = true;
   setWindowTitle(QStringLiteral("Tessary V3.1"));
-  helpHook_ = std::make_unique<THookHelpSystem>(programFolder_ + QStringLiteral("txry.qch"));
+  helpHook_ = std::make_unique<THookHelpSystem>(ProgramFolder() + QStringLiteral("txry.qch"));
 
   tongue_ = ReadTongue(store_);
-  sound_->SoundOn = store_.ReadBool(kCommonSection, "sound", true);
-  const bool musicOn = store_.ReadBool(kCommonSection, "music", true);
-  backMode_ = store_.ReadIntegerInRange(kCommonSection, "backmode", 0, 0, kLastBackMode);
+  sound_.SoundOn = store_.ReadBool(kCommonSection, kSoundKey, true);
+  const bool musicOn = store_.ReadBool(kCommonSection, kMusicKey, true);
+  backMode_ = store_.ReadIntegerInRange(kCommonSection, kBackModeKey, 0, 0, kBackModes - 1);
 
-  music_ = std::make_unique<Music>(programFolder_);
-  music_->MusicOn = musicOn;
-  music_->MusicChosen = musicOn;
-  music_->FindMusic();
+  music_.MusicOn = musicOn;
+  music_.MusicChosen = musicOn;
+  music_.FindMusic();
 
   // The generator is seeded here, once for the whole run.
   if (random_ == nullptr) {
@@ -136,7 +125,7 @@ Tmainform::Tmainform(SettingsStore& store, RandomSource* random, TickCounter* ti
   game_ = std::make_unique<Game>(*this, *random_, *ticks_);
   lastClockReading_ = ticks_->Now();
   clock_ = std::make_unique<GameClock>(*game_, [this] { TimerTimer(); });
-  clock_->MusicOn = [this] { return music_->MusicFound && music_->MusicOn; };
+  clock_->MusicOn = [this] { return music_.MusicFound && music_.MusicOn; };
 
   CreateComponents();
   ComputeLayout(game_->State(), box->width(), box->height());
@@ -346,11 +335,11 @@ bool Tmainform::BoardVisible() { return box->isVisible() && !isMinimized(); }
 
 void Tmainform::WaitEnded(std::uint32_t ms) { clock_->Hold(ms); }
 
-void Tmainform::PlaySound(int soundId) { sound_->PlaySound(soundId); }
+void Tmainform::PlaySound(SoundId soundId) { sound_.PlaySound(soundId); }
 
-void Tmainform::KeepMusicPlaying() { music_->KeepMusicPlaying(); }
+void Tmainform::KeepMusicPlaying() { music_.KeepMusicPlaying(); }
 
-DialogResult Tmainform::Execute(int messageId) {
+DialogResult Tmainform::Execute(MessageId messageId) {
   // One showing at a time: a second call while it is up could only be answered "not yes".
   if (yesNoDlg_ == nullptr || yesNoDlg_->isVisible()) return DialogResult::Cancel;
   return yesNoDlg_->Execute(messageId);
@@ -361,9 +350,7 @@ void Tmainform::ShowHighscore(int score, bool showOnly) {
 }
 
 void Tmainform::MouseMove(int x, int y) {
-  const GameState& state = game_->State();
-  if (state.GameMode == Mode::Over || state.GameMode == Mode::Paused) return;
-  const std::optional<Cell> cell = CellAt(state, x, y);
+  const std::optional<Cell> cell = CellAt(game_->State(), x, y);
   if (!cell) return;
   game_->MoveFrame(cell->Col, cell->Row);
 }
@@ -384,7 +371,6 @@ bool Tmainform::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoR
       // The frame goes where the pointer over the neighbouring cell would take it.
       const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
       const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
-      if (state.GameMode == Mode::Over || state.GameMode == Mode::Paused) return true;
       game_->MoveFrame(state.CursorX + dx, state.CursorY + dy);
       return true;
     }
@@ -462,8 +448,7 @@ void Tmainform::ApplyLanguage() {
 void Tmainform::FormShow() {
   if (!firstShowPending_) return;
   firstShowPending_ = false;
-  tongue_ = ReadTongue(store_);
-  if (tongue_ == -1) {
+  if (tongue_ == kTongueUnchosen) {
     if (TongueQuestionHook) TongueQuestionHook();
     ApplyLanguage();
   }
@@ -550,10 +535,10 @@ bool Tmainform::SessionEnding(bool mayAsk) {
 void Tmainform::Leave() {
   timer_->stop();
   SettingsStore::Batch settings(store_);
-  store_.WriteBool(kCommonSection, "sound", sound_->SoundOn);
-  store_.WriteBool(kCommonSection, "music", music_->MusicChosen);
-  store_.WriteInteger(kCommonSection, "tongue", tongue_);
-  store_.WriteInteger(kCommonSection, "backmode", backMode_);
+  store_.WriteBool(kCommonSection, kSoundKey, sound_.SoundOn);
+  store_.WriteBool(kCommonSection, kMusicKey, music_.MusicChosen);
+  store_.WriteInteger(kCommonSection, kTongueKey, tongue_);
+  store_.WriteInteger(kCommonSection, kBackModeKey, backMode_);
   // From here nothing renders tiles any more; a late paint only copies the canvas out.
   closed_ = true;
   tileSheet_.Release();

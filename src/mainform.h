@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/gameclock.h"
 #include "game/gamehost.h"
+#include "game/tongue.h"
 #include "view/tilesheet.h"
 
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 
 class BoardSurface;
 class FormPlacement;
-class TChiffre;
 class THookHelpSystem;
 class ImageButton;
 class Music;
@@ -27,17 +27,19 @@ class TickCounter;
 class ToolBox;
 class TYesNoDlg;
 
-// The main window: owns the game, its clock, the tile sheet, sound and music, and routes the
-// mouse and the toolbar to the rules. It is the rules' host: everything they draw, ask or play
-// goes through here.
+// The main window: owns the game, its clock and the tile sheet, plays through the program's
+// sound and music, and routes the mouse and the toolbar to the rules. It is the rules' host:
+// everything they draw, ask or play goes through here.
 class Tmainform : public QWidget, public GameHost {
   Q_OBJECT
 
  public:
-  // `random` and `ticks` replace the clock-seeded generator and the system's millisecond
-  // counter (tests script them); null takes the real ones.
-  explicit Tmainform(SettingsStore& store, RandomSource* random = nullptr,
-                     TickCounter* ticks = nullptr, QWidget* parent = nullptr);
+  // `sound` and `music` are the program's players, which this window sets from the stored
+  // choices and writes back at the close. `random` and `ticks` replace the clock-seeded
+  // generator and the system's millisecond counter (tests script them); null takes the real
+  // ones.
+  Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSource* random = nullptr,
+            TickCounter* ticks = nullptr, QWidget* parent = nullptr);
   ~Tmainform() override;
 
   // --- the rules' host
@@ -54,9 +56,9 @@ class Tmainform : public QWidget, public GameHost {
   void SetClock(bool on) override;
   bool BoardVisible() override;
   void WaitEnded(std::uint32_t ms) override;
-  void PlaySound(int soundId) override;
+  void PlaySound(SoundId soundId) override;
   void KeepMusicPlaying() override;
-  DialogResult Execute(int messageId) override;
+  DialogResult Execute(MessageId messageId) override;
   void ShowHighscore(int score, bool showOnly) override;
 
   // --- handlers
@@ -83,7 +85,6 @@ class Tmainform : public QWidget, public GameHost {
   bool SessionEnding(bool mayAsk);
   // The message dialog, made after this window; Execute answers Cancel until it is there.
   void SetYesNoDlg(TYesNoDlg* dialog) { yesNoDlg_ = dialog; }
-  const TChiffre& Chiffre() const { return *chiffre_; }
   // True once the close handler has run: timer stopped, settings written, tile sheet released.
   bool Closed() const { return closed_; }
 
@@ -93,16 +94,12 @@ class Tmainform : public QWidget, public GameHost {
   // A new background shows at the next RepaintAll.
   int BackMode() const { return backMode_; }
   void SetBackMode(int backMode) { backMode_ = backMode; }
-  const QString& ProgramFolder() const { return programFolder_; }
 
+  // --- what the window owns: the rules with their GameState, the TileSheet, the periodic timer
   Game& GameCore() { return *game_; }
-  Sound& Sounds() { return *sound_; }
-  Music& MusicPlayer() { return *music_; }
-  TYesNoDlg& YesNoDlg() { return *yesNoDlg_; }
   TileSheet& Tiles() { return tileSheet_; }
   // The timer that wakes the game clock: active exactly while the clock runs.
   QTimer& Timer() { return *timer_; }
-  const GameClock& Clock() const { return *clock_; }
 
   // --- the other windows, wired in by whoever creates them; each does nothing while unset.
   std::function<void(int score, bool showOnly)> ShowHighscoreHook;
@@ -156,7 +153,6 @@ class Tmainform : public QWidget, public GameHost {
   std::int64_t ClockNow();
 
   SettingsStore& store_;
-  std::unique_ptr<TChiffre> chiffre_;
   std::unique_ptr<THookHelpSystem> helpHook_;
   std::unique_ptr<FormPlacement> placement_;
   std::unique_ptr<RandomSource> ownRandom_;
@@ -165,8 +161,8 @@ class Tmainform : public QWidget, public GameHost {
   TickCounter* ticks_ = nullptr;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameClock> clock_;
-  std::unique_ptr<Sound> sound_;
-  std::unique_ptr<Music> music_;
+  Sound& sound_;
+  Music& music_;
   TileSheet tileSheet_;
   QImage backdrop_;
   QTimer* timer_ = nullptr;
@@ -178,8 +174,7 @@ class Tmainform : public QWidget, public GameHost {
   std::uint32_t lastClockReading_ = 0;
   QMetaObject::Connection planBeforeSleep_;
   TYesNoDlg* yesNoDlg_ = nullptr;
-  QString programFolder_;
-  int tongue_ = -1;
+  int tongue_ = kTongueUnchosen;
   int backMode_ = 0;
   bool firstShowPending_ = true;
   bool closed_ = false;

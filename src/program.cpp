@@ -1,34 +1,40 @@
 #include "program.h"
 
 #include "mainform.h"
+#include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
-#include "shell/dlgres.h"
 #include "shell/infodlg.h"
 #include "shell/options.h"
+#include "shell/programfolder.h"
 #include "shell/showeffect.h"
 #include "shell/tongdlg.h"
+#include "view/music.h"
+#include "view/sound.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSessionManager>
 
 Program::Program(SettingsStore& store, RandomSource* random, TickCounter* ticks) {
-  mainform_ = std::make_unique<Tmainform>(store, random, ticks);
+  sound_ = std::make_unique<Sound>();
+  music_ = std::make_unique<Music>(ProgramFolder());
+  // The one scrambler of the high-score entries, with its own alphabet and key.
+  chiffre_ = std::make_unique<TChiffre>("", 0);
+  mainform_ = std::make_unique<Tmainform>(store, *sound_, *music_, random, ticks);
   Tmainform* form = mainform_.get();
   const auto tongue = [form] { return form->Tongue(); };
   yesNoDlg_ = std::make_unique<TYesNoDlg>(form, tongue);
   tongueDlg_ = std::make_unique<TTongueDlg>([form](int chosen) { form->SetTongue(chosen); });
   infoDlg_ = std::make_unique<TInfoDlg>(form, tongue);
-  dlgResources_ = std::make_unique<TDlgResources>();
   optionDlg_ = std::make_unique<TOptionDlg>(
       form,
       TOptionDlg::Hooks{tongue, [form](int chosen) { form->SetTongue(chosen); },
                         [form] { return form->BackMode(); },
                         [form](int backMode) { form->SetBackMode(backMode); },
                         [form] { form->ApplyLanguage(); }, [form] { form->RepaintAll(); }},
-      form->Sounds(), form->MusicPlayer());
-  highscoreDlg_ = std::make_unique<THighscoreDlg>(form, store, form->Chiffre(), tongue);
+      *sound_, *music_);
+  highscoreDlg_ = std::make_unique<THighscoreDlg>(form, store, *chiffre_, tongue);
   Wire();
 }
 

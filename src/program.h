@@ -3,9 +3,10 @@
 #include <memory>
 
 class Music;
+class Sound;
+class TChiffre;
 class RandomSource;
 class SettingsStore;
-class TDlgResources;
 class THighscoreDlg;
 class TInfoDlg;
 class TOptionDlg;
@@ -15,7 +16,9 @@ class TickCounter;
 class Tmainform;
 
 // The program's windows, made in their fixed order when the process starts, all hidden but
-// the main window, and destroyed in the reverse order, the main window last.
+// the main window, and destroyed in the reverse order, the main window last. The services some
+// of them share (sound, music, the score scrambler) are the program's, made before the windows
+// and handed to the ones that use them.
 class Program {
  public:
   // `random` and `ticks` replace the clock-seeded generator and the system's counter (tests).
@@ -35,16 +38,21 @@ class Program {
   TInfoDlg& InfoDlg() { return *infoDlg_; }
   TOptionDlg& OptionDlg() { return *optionDlg_; }
   THighscoreDlg& HighscoreDlg() { return *highscoreDlg_; }
+  Sound& Sounds() { return *sound_; }
+  Music& MusicPlayer() { return *music_; }
+  const TChiffre& Chiffre() const { return *chiffre_; }
 
  private:
   void Wire();
 
   // Declared in the order of creation, so they go in the reverse order.
+  std::unique_ptr<Sound> sound_;
+  std::unique_ptr<Music> music_;
+  std::unique_ptr<TChiffre> chiffre_;
   std::unique_ptr<Tmainform> mainform_;
   std::unique_ptr<TYesNoDlg> yesNoDlg_;
   std::unique_ptr<TTongueDlg> tongueDlg_;
   std::unique_ptr<TInfoDlg> infoDlg_;
-  std::unique_ptr<TDlgResources> dlgResources_;
   std::unique_ptr<TOptionDlg> optionDlg_;
   std::unique_ptr<THighscoreDlg> highscoreDlg_;
 };

@@ -170,9 +170,9 @@ std::vector<Point> SpiralPoints(double turns, double inner, double outer, double
   return points;
 }
 
-void DrawTile(int k, Tile& t) {
+// Balls and rings: tiles 0..9.
+void DrawBalls(int k, Tile& t) {
   switch (k) {
-    // Balls and rings.
     case 0:
       t.Circle(50, 50, 44, Ball(kYellow));
       break;
@@ -216,8 +216,14 @@ void DrawTile(int k, Tile& t) {
       t.Circle(50, 50, 45, Ball(kPurple));
       t.Star(50, 52, 5, 30, 12, 0, Mid(kYellow));
       break;
+    default:
+      break;
+  }
+}
 
-    // Stars.
+// Stars: tiles 10..19.
+void DrawStars(int k, Tile& t) {
+  switch (k) {
     case 10:
       t.Star(50, 54, 5, 50, 21, 0, Ball(kYellow));
       break;
@@ -261,8 +267,14 @@ void DrawTile(int k, Tile& t) {
       t.Path("M6 94L50 42L60 54Z", Sheen(kPurple));
       t.Star(62, 40, 5, 36, 15, 0.3, Ball(kPurple));
       break;
+    default:
+      break;
+  }
+}
 
-    // Hearts, suits and other signs.
+// Hearts, suits and other signs: tiles 20..29.
+void DrawHearts(int k, Tile& t) {
+  switch (k) {
     case 20:
       t.Open(50, 50, 1.05);
       t.Path(kHeart, Ball(kRed));
@@ -327,8 +339,14 @@ void DrawTile(int k, Tile& t) {
       t.Circle(50, 50, 45, Ball(kYellow));
       t.Circle(67, 39, 32, kBlack);
       break;
+    default:
+      break;
+  }
+}
 
-    // Crosses.
+// Crosses: tiles 30..39.
+void DrawCrosses(int k, Tile& t) {
+  switch (k) {
     case 30:
       t.Path("M36 5H64V36H95V64H64V95H36V64H5V36H36Z", Sheen(kGreen));
       break;
@@ -379,8 +397,14 @@ void DrawTile(int k, Tile& t) {
       t.Rect(4, 14, 92, 72, Sheen(kPurple), 6);
       t.Path("M30 14H46V42H96V58H46V86H30V58H4V42H30Z", Mid(kLime));
       break;
+    default:
+      break;
+  }
+}
 
-    // Solids.
+// Solids: tiles 40..49.
+void DrawSolids(int k, Tile& t) {
+  switch (k) {
     case 40:
       t.Open(50, 50);
       Cube(t, kRed);
@@ -436,8 +460,14 @@ void DrawTile(int k, Tile& t) {
       t.Rect(25, 25, 50, 50, kBlack, 4);
       t.Rect(38, 38, 24, 24, Mid(kLime), 3);
       break;
+    default:
+      break;
+  }
+}
 
-    // Arrows.
+// Arrows: tiles 50..59.
+void DrawArrows(int k, Tile& t) {
+  switch (k) {
     case 50:
       t.Open(50, 50);
       t.Path(kArrow, Sheen(kLime));
@@ -485,8 +515,14 @@ void DrawTile(int k, Tile& t) {
       t.Stroke("M82 62A34 34 0 1 1 70 22", Mid(kLime), 15);
       t.Poly({{56, 6}, {92, 18}, {64, 42}}, Mid(kLime));
       break;
+    default:
+      break;
+  }
+}
 
-    // Chequers and stripes.
+// Chequers and stripes: tiles 60..69.
+void DrawChequers(int k, Tile& t) {
+  switch (k) {
     case 60:
       t.Rect(4, 4, 92, 92, Light(kWhite), 4);
       t.Rect(50, 4, 46, 46, kBlack);
@@ -545,8 +581,14 @@ void DrawTile(int k, Tile& t) {
       t.Path("M4 30L27 8L50 30L73 8L96 30V48L73 26L50 48L27 26L4 48Z", Mid(kLime));
       t.Path("M4 70L27 48L50 70L73 48L96 70V88L73 66L50 88L27 66L4 88Z", Light(kLime));
       break;
+    default:
+      break;
+  }
+}
 
-    // Spirals and swirls.
+// Spirals and swirls: tiles 70..79.
+void DrawSwirls(int k, Tile& t) {
+  switch (k) {
     case 70:
       t.Line(SpiralPoints(2.6, 2, 44, 0), Mid(kYellow), 9);
       break;
@@ -624,8 +666,14 @@ void DrawTile(int k, Tile& t) {
       t.Line({{50, 8}, {18, 16}, {82, 29}, {18, 42}, {82, 55}, {18, 68}, {82, 81}, {50, 91}},
              Mid(kPurple), 9);
       break;
+    default:
+      break;
+  }
+}
 
-    // Pictures and signs.
+// Pictures and signs: tiles 80..99.
+void DrawPictures(int k, Tile& t) {
+  switch (k) {
     case 80:
       t.Open(50, 50);
       t.Path(kBolt, Sheen(kYellow));
@@ -745,6 +793,14 @@ void DrawTile(int k, Tile& t) {
     default:
       break;
   }
+}
+
+// Ten tiles to a family, the pictures and signs twenty; a number outside 0..99 draws nothing.
+void DrawTile(int k, Tile& t) {
+  using Family = void (*)(int, Tile&);
+  constexpr Family kFamilies[] = {DrawBalls,  DrawStars,    DrawHearts, DrawCrosses,  DrawSolids,
+                                  DrawArrows, DrawChequers, DrawSwirls, DrawPictures, DrawPictures};
+  if (k >= 0 && k < 100) kFamilies[k / 10](k, t);
 }
 
 std::string Defs() {

@@ -2,25 +2,22 @@
 
 # The scrambler's key stream must round exactly as stored entries were made: no contraction of
 # multiply and add into one instruction, and (globally) never fast-math.
-add_library(tessary_chiffre STATIC src/scores/chiffre.cpp)
-target_include_directories(tessary_chiffre PUBLIC ${CMAKE_SOURCE_DIR}/src)
+tessary_add_library(tessary_chiffre PURE SOURCES src/scores/chiffre.cpp)
 set_source_files_properties(src/scores/chiffre.cpp PROPERTIES
   COMPILE_OPTIONS "-ffp-contract=off;-fno-fast-math")
 
-add_library(tessary_highscores STATIC src/scores/highscor.cpp)
-target_include_directories(tessary_highscores PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_highscores PUBLIC tessary_chiffre)
+tessary_add_library(tessary_highscores PURE
+  SOURCES src/scores/highscor.cpp
+  LIBS tessary_chiffre)
 
-add_library(tessary_settings STATIC src/shell/inisettingsstore.cpp)
-target_include_directories(tessary_settings PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_settings PUBLIC Qt6::Core)
+tessary_add_library(tessary_settings
+  SOURCES src/shell/inisettingsstore.cpp
+  LIBS Qt6::Core)
 
-add_library(tessary_placement STATIC src/shell/placement.cpp)
-target_include_directories(tessary_placement PUBLIC ${CMAKE_SOURCE_DIR}/src)
+tessary_add_library(tessary_placement PURE SOURCES src/shell/placement.cpp)
 
 # An in-memory settings store for every test that needs one.
-add_library(tessary_memorystore STATIC tests/support/memorystore.cpp)
-target_include_directories(tessary_memorystore PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+tessary_add_library(tessary_memorystore PURE SUPPORT SOURCES tests/support/memorystore.cpp)
 
 tessary_add_test(test_chiffre PLAIN
   SOURCES tests/scores/chiffre_test.cpp
@@ -44,10 +41,6 @@ tessary_add_test(test_settings QT
 target_compile_definitions(test_settings PRIVATE
   TESSARY_SETTINGS_WRITER="$<TARGET_FILE:tessary_settings_writer>")
 add_dependencies(test_settings tessary_settings_writer)
-
-# Standard C++ only: nothing for moc to look at.
-set_target_properties(tessary_chiffre tessary_highscores tessary_placement tessary_memorystore
-  PROPERTIES AUTOMOC OFF)
 
 # A process that saves the high-score list and the settings in a loop, for the test that kills
 # it at random moments.

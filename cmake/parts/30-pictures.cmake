@@ -31,11 +31,9 @@ list(APPEND tessary_picture_files ${tessary_fine_picture_files})
 list(TRANSFORM tessary_picture_files PREPEND ${CMAKE_SOURCE_DIR}/assets/pictures/
   OUTPUT_VARIABLE tessary_picture_paths)
 
-add_library(tessary_pictures STATIC
-  src/shell/pictures.cpp
-  src/shell/dlgres.cpp)
-target_include_directories(tessary_pictures PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_pictures PUBLIC Qt6::Gui Qt6::Widgets Qt6::Svg)
+tessary_add_library(tessary_pictures
+  SOURCES src/shell/pictures.cpp src/shell/dlgres.cpp
+  LIBS Qt6::Gui Qt6::Widgets Qt6::Svg)
 qt_add_resources(tessary_pictures tessary_pictures_data
   PREFIX /pictures
   BASE ${CMAKE_SOURCE_DIR}/assets/pictures

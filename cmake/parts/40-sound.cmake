@@ -13,13 +13,10 @@ target_link_libraries(make_music PRIVATE tessary_midiwriter)
 # The music is rendered by FluidSynth straight into the mixer's output, with settings of our own.
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 
-add_library(tessary_sound STATIC
-  src/view/audiodevice.cpp
-  src/view/sound.cpp
-  src/view/music.cpp
-  src/view/musicsearch.cpp)
-target_include_directories(tessary_sound PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_sound PUBLIC Qt6::Core PkgConfig::SDL2 PRIVATE PkgConfig::FLUIDSYNTH)
+tessary_add_library(tessary_sound
+  SOURCES src/view/audiodevice.cpp src/view/sound.cpp src/view/music.cpp src/view/musicsearch.cpp
+  LIBS Qt6::Core PkgConfig::SDL2)
+target_link_libraries(tessary_sound PRIVATE PkgConfig::FLUIDSYNTH)
 # The waves are embedded and played from memory.
 qt_add_resources(tessary_sound tessary_waves
   PREFIX /sounds

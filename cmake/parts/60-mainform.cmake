@@ -1,28 +1,27 @@
 # The main window with its board surface, toolbar, tile sheet and message dialog; the program.
 # Everything but the process start is a library, so tests and benchmarks drive the real window.
-add_library(tessary_mainform STATIC
-  src/mainform.cpp
-  src/view/tilesheet.cpp
-  src/view/boardsurface.cpp
-  src/view/toolbox.cpp
-  src/view/hintstyle.cpp
-  src/scores/yesno.cpp)
-target_include_directories(tessary_mainform PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_mainform PUBLIC
-  tessary_game tessary_layout tessary_pictures tessary_sound tessary_settings tessary_widgets
-  tessary_language tessary_chiffre tessary_formplacement tessary_help Qt6::Widgets Qt6::Svg)
+tessary_add_library(tessary_mainform
+  SOURCES src/mainform.cpp
+          src/view/tilesheet.cpp
+          src/view/boardsurface.cpp
+          src/view/toolbox.cpp
+          src/view/hintstyle.cpp
+          src/scores/yesno.cpp
+  LIBS tessary_game tessary_layout tessary_pictures tessary_sound tessary_settings
+       tessary_widgets tessary_language tessary_chiffre tessary_formplacement tessary_help
+       Qt6::Widgets Qt6::Svg)
 
 # The program's windows in their order of creation, wired together.
-add_library(tessary_program STATIC src/program.cpp)
-target_include_directories(tessary_program PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_program PUBLIC tessary_mainform tessary_dialogs tessary_showeffect)
+tessary_add_library(tessary_program
+  SOURCES src/program.cpp
+  LIBS tessary_mainform tessary_dialogs tessary_showeffect)
 
 add_executable(tessary src/main.cpp)
 target_link_libraries(tessary PRIVATE tessary_program)
 
 tessary_add_test(test_mainform QT
-  SOURCES tests/mainform/mainform_test.cpp tests/mainform/yesno_test.cpp
-          tests/mainform/tilesheet_test.cpp tests/mainform/clock_test.cpp
+  SOURCES tests/mainform/mainform_test.cpp tests/scores/yesno_test.cpp
+          tests/view/tilesheet_test.cpp tests/mainform/clock_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
 
 # Benchmarks: built with the project, run by hand.
@@ -34,9 +33,7 @@ add_executable(bench_mainform_ticks bench/bench_mainform_ticks.cpp)
 target_link_libraries(bench_mainform_ticks PRIVATE tessary_mainform)
 
 # The game plays the music files that lie beside it; building the program puts them there.
-if(TARGET tessary_music)
-  add_dependencies(tessary tessary_music)
-endif()
+add_dependencies(tessary tessary_music)
 
 # Starts the program and reports when its windows are mapped; bench/startup runs it.
 pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)

@@ -1,18 +1,18 @@
 # The game's dialogs: the high-score list, the language question, the options and the info page.
-add_library(tessary_dialogs STATIC
-  src/shell/dialogparts.cpp
-  src/shell/raisedlabel.cpp
-  src/shell/dialogframe.cpp
-  src/shell/tongdlg.cpp
-  src/shell/options.cpp
-  src/shell/infodlg.cpp
-  src/scores/highscoredlg.cpp)
-target_include_directories(tessary_dialogs PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_dialogs PUBLIC
-  Qt6::Widgets tessary_widgets tessary_language tessary_pictures tessary_sound tessary_highscores)
+tessary_add_library(tessary_dialogs
+  SOURCES src/shell/raisedlabel.cpp
+          src/shell/dialogframe.cpp
+          src/shell/tongdlg.cpp
+          src/shell/options.cpp
+          src/shell/infodlg.cpp
+          src/scores/highscoredlg.cpp
+  LIBS Qt6::Widgets tessary_widgets tessary_language tessary_pictures tessary_sound
+       tessary_highscores)
 
 tessary_add_test(test_dialogs QT
-  SOURCES tests/dialogs/highscoredlg_test.cpp tests/dialogs/optiondlg_test.cpp
+  SOURCES tests/scores/highscoredlg_test.cpp tests/shell/options_test.cpp
+          tests/shell/infodlg_test.cpp tests/shell/tongdlg_test.cpp
+          tests/shell/dialogparts_test.cpp
   LIBS tessary_dialogs tessary_memorystore Qt6::Test)
 target_compile_definitions(test_dialogs PRIVATE
   TESSARY_MUSIC_DIR="${CMAKE_SOURCE_DIR}/assets/music")
@@ -24,5 +24,4 @@ tessary_add_test(test_dialogs_game QT
 
 # Draws every dialog in both languages into PNG files, for looking at them; run by hand.
 add_executable(dialog_snapshots tests/dialogs/dialog_snapshots.cpp)
-target_include_directories(dialog_snapshots PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(dialog_snapshots PRIVATE tessary_dialogs tessary_memorystore)

@@ -1,14 +1,8 @@
 # Help: the help kit, the help hook and the help window, and the compiled help file that lies
 # beside the program.
-find_package(Qt6 REQUIRED COMPONENTS Help Sql)
-
-add_library(tessary_help STATIC
-  src/shell/hh_funcs.cpp
-  src/shell/hh.cpp
-  src/shell/helpbrowser.cpp
-  src/shell/helpwindow.cpp)
-target_include_directories(tessary_help PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_help PUBLIC Qt6::Widgets Qt6::Help Qt6::Sql)
+tessary_add_library(tessary_help
+  SOURCES src/shell/hh_funcs.cpp src/shell/hh.cpp src/shell/helpbrowser.cpp src/shell/helpwindow.cpp
+  LIBS Qt6::Widgets Qt6::Help Qt6::Sql)
 
 # qhelpgenerator lives among Qt's private tools; prefer the target Qt itself exports.
 find_package(Qt6 QUIET COMPONENTS ToolsTools)

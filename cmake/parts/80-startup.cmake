@@ -1,13 +1,10 @@
 # The opening flourish of the main window.
-add_library(tessary_showeffect STATIC src/shell/showeffect.cpp)
-target_include_directories(tessary_showeffect PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_showeffect PUBLIC Qt6::Widgets)
-
+tessary_add_library(tessary_showeffect SOURCES src/shell/showeffect.cpp LIBS Qt6::Widgets)
 
 # The main window's place and size between runs.
-add_library(tessary_formplacement STATIC src/shell/formplacement.cpp)
-target_include_directories(tessary_formplacement PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(tessary_formplacement PUBLIC Qt6::Widgets tessary_placement)
+tessary_add_library(tessary_formplacement
+  SOURCES src/shell/formplacement.cpp
+  LIBS Qt6::Widgets tessary_placement)
 
 tessary_add_test(test_startup QT
   SOURCES tests/startup/showeffect_test.cpp tests/startup/formplacement_test.cpp

@@ -6,22 +6,12 @@ set(TESSARY_INSTALL_FOLDER "${CMAKE_INSTALL_LIBDIR}/tessary" CACHE STRING
     "Folder, relative to the prefix, that holds the program with its music and help file")
 
 function(tessary_define_install)
-  # The program comes from another part of the build; without it there is nothing to install.
-  if(NOT TARGET tessary)
-    message(STATUS "install: no program target yet, nothing to install")
-    return()
-  endif()
-
   # The game opens its help file from its own folder, so the two are built together.
-  if(TARGET tessary_helpfile)
-    add_dependencies(tessary tessary_helpfile)
-  endif()
+  add_dependencies(tessary tessary_helpfile)
 
   set(folder "${TESSARY_INSTALL_FOLDER}")
   install(TARGETS tessary RUNTIME DESTINATION "${folder}")
-  if(TARGET tessary_helpfile)
-    install(FILES "${CMAKE_BINARY_DIR}/txry.qch" DESTINATION "${folder}")
-  endif()
+  install(FILES "${CMAKE_BINARY_DIR}/txry.qch" DESTINATION "${folder}")
   # The music is copied into the build folder by the build; take what is there when installing,
   # and fall back on the sources when the build holds none.
   install(CODE "

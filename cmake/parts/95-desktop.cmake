@@ -15,7 +15,6 @@ tessary_add_test(test_tilemargin QT
 
 # The desktop tests' eyes: reads framebuffer screenshots and draws the dialogs as they must look.
 add_executable(desktop_probe tests/desktop/probe.cpp)
-target_include_directories(desktop_probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(desktop_probe PRIVATE tessary_program)
 
 # The real program in a real X server with a window manager: label "desktop", so they can be run

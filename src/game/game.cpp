@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "boardhit.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -26,19 +28,6 @@ constexpr int kFlashWait = 100;
 constexpr int kFlashes = 5;
 constexpr int kTicksPerDecay = 100;
 constexpr int kCaptionModulus = 1000000;
-
-constexpr int kSoundCorrect = 1;
-constexpr int kSoundWrong = 2;
-constexpr int kSoundGameOver = 3;
-constexpr int kSoundLevelUp = 4;
-constexpr int kSoundRingSide = 5;
-constexpr int kSoundRedeal = 6;
-
-constexpr int kMessageReallyGo = 3;
-constexpr int kMessageGiveUp = 4;
-constexpr int kMessageGameOver = 7;
-constexpr int kMessageNextLevel = 8;
-constexpr int kMessagePaused = 12;
 
 // Resets a "dialog is showing" flag however the dialog's call is left.
 class ShowingFlag {
@@ -111,7 +100,7 @@ void Game::StartBtnClick() {
   host_.SetClock(false);
   if (state_.Score <= 0) {
     NewGame();
-  } else if (AskMessage(kMessageGiveUp) == DialogResult::Yes) {
+  } else if (AskMessage(MessageId::GiveUpGame) == DialogResult::Yes) {
     OfferHighscore(false);
     NewGame();
   }
@@ -158,9 +147,9 @@ int Game::LevelTile() {
 
 void Game::CompleteLevel() {
   ++state_.Level;
-  host_.PlaySound(kSoundLevelUp);
+  host_.PlaySound(SoundId::LevelUp);
   host_.SetClock(false);
-  AskMessage(kMessageNextLevel);
+  AskMessage(MessageId::NextLevel);
   UpdateLabels();
   host_.RepaintBox();
   if (state_.Level <= kLastGrowthLevel && (state_.Level - 1) % 10 == 0) GrowBoard();
@@ -194,13 +183,13 @@ void Game::GrowBoard() {
     state_.Board[col][row] = LevelTile();
     host_.DrawTile(col, row, state_.Board[col][row]);
   };
-  host_.PlaySound(kSoundRingSide);
+  host_.PlaySound(SoundId::RingSide);
   for (int col = 0; col <= width - 1; ++col) deal(col, 0);
-  host_.PlaySound(kSoundRingSide);
+  host_.PlaySound(SoundId::RingSide);
   for (int row = 1; row <= height - 1; ++row) deal(width - 1, row);
-  host_.PlaySound(kSoundRingSide);
+  host_.PlaySound(SoundId::RingSide);
   for (int col = width - 2; col >= 0; --col) deal(col, height - 1);
-  host_.PlaySound(kSoundRingSide);
+  host_.PlaySound(SoundId::RingSide);
   for (int row = height - 2; row >= 1; --row) deal(0, row);
 }
 
@@ -238,15 +227,11 @@ void Game::RedealBlock() {
 }
 
 void Game::boxMouseDown(int x, int y) {
-  if (state_.GameMode == Mode::Over || state_.GameMode == Mode::Paused) return;
+  if (!InPlay()) return;
   if (state_.GameMode == Mode::Dealt) state_.GameMode = Mode::Running;
   host_.SetPauseEnabled(true);
 
-  const std::int64_t right =
-      state_.OriginX + static_cast<std::int64_t>(state_.BoardWidth) * state_.CellSize;
-  const std::int64_t bottom =
-      state_.OriginY + static_cast<std::int64_t>(state_.BoardHeight) * state_.CellSize;
-  if (x < state_.OriginX || x > right || y < state_.OriginY || y > bottom) return;
+  if (!PressOnBoard(state_, x, y)) return;
   if (!FrameOnBoard()) return;
 
   const std::int64_t level = state_.Level;
@@ -257,12 +242,12 @@ void Game::boxMouseDown(int x, int y) {
     const double timeLeft = state_.TimeLeft;
     state_.TimeLeft = static_cast<float>(timeLeft < 0.5 ? timeLeft + 0.05 : timeLeft * 1.1);
     host_.DrawTimeBar();
-    host_.PlaySound(kSoundCorrect);
+    host_.PlaySound(SoundId::Correct);
     if (state_.TimeLeft > 1.0f) CompleteLevel();
     UpdateLabels();
     Delay(kRedealWait);
     host_.DrawCursorFrame(false);
-    host_.PlaySound(kSoundRedeal);
+    host_.PlaySound(SoundId::Redeal);
     RedealBlock();
     host_.DrawTimeBar();
     host_.DrawCursorFrame(true);
@@ -272,12 +257,12 @@ void Game::boxMouseDown(int x, int y) {
     AddToScore(-(level + 10));
     UpdateLabels();
     host_.DrawTimeBar();
-    host_.PlaySound(kSoundWrong);
+    host_.PlaySound(SoundId::Wrong);
   }
 }
 
 void Game::MoveFrame(int col, int row) {
-  if (state_.GameMode == Mode::Over || state_.GameMode == Mode::Paused) return;
+  if (!InPlay()) return;
   // No frame fits on a board narrower than three cells (before the first deal).
   if (state_.BoardWidth < 3 || state_.BoardHeight < 3) return;
   col = std::clamp(col, 1, state_.BoardWidth - 2);
@@ -300,7 +285,7 @@ void Game::PickUnderFrame() {
 }
 
 void Game::TimerTimer() {
-  if (state_.GameMode == Mode::Over || state_.GameMode == Mode::Paused) return;
+  if (!InPlay()) return;
   // Counts on past 2^31 ticks (eight months) without undefined overflow.
   state_.TickCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(state_.TickCount) + 1u);
   if (state_.TickCount % TickPeriod(state_.Level) == 0) {
@@ -324,7 +309,7 @@ void Game::TimerTimer() {
 }
 
 int Game::QuietTicks(int limit) const {
-  if (!TicksCount()) return limit;
+  if (!InPlay()) return limit;
   const int period = TickPeriod(state_.Level);
   std::uint32_t count = static_cast<std::uint32_t>(state_.TickCount);
   // One of the next hundred ticks lowers the points, so this looks at most that far.
@@ -338,8 +323,8 @@ int Game::QuietTicks(int limit) const {
 void Game::TimeOut() {
   host_.SetClock(false);
   state_.GameMode = Mode::Over;
-  host_.PlaySound(kSoundGameOver);
-  AskMessage(kMessageGameOver);
+  host_.PlaySound(SoundId::GameOver);
+  AskMessage(MessageId::GameOver);
   host_.RepaintAll();
   host_.DrawCursorFrame(false);
   state_.CursorX = state_.TargetX;
@@ -358,7 +343,7 @@ void Game::PauseBtnClick() {
   if (state_.GameMode != Mode::Running) return;
   state_.GameMode = Mode::Paused;
   host_.RepaintAll();
-  AskMessage(kMessagePaused);
+  AskMessage(MessageId::Paused);
   state_.GameMode = Mode::Running;
   host_.RepaintAll();
 }
@@ -371,7 +356,7 @@ bool Game::CloseQuery() {
   if (messageShowing_) return false;
   const Mode noted = state_.GameMode;
   const DialogResult answer =
-      AskMessage(noted == Mode::Running ? kMessageGiveUp : kMessageReallyGo, false);
+      AskMessage(noted == Mode::Running ? MessageId::GiveUpGame : MessageId::ReallyGo, false);
   host_.RepaintAll();
   const bool mayClose = answer == DialogResult::Yes;
   if (!mayClose) {
@@ -388,7 +373,7 @@ bool Game::CloseQuery() {
   return true;
 }
 
-DialogResult Game::AskMessage(int messageId, bool runDueTimeOut) {
+DialogResult Game::AskMessage(MessageId messageId, bool runDueTimeOut) {
   if (messageShowing_) return DialogResult::Cancel;
   DialogResult answer;
   {

@@ -41,10 +41,9 @@ class Game {
   // nothing, change neither the points nor the game's course, and so may come late, together.
   // Music is the clock's own concern.
   int QuietTicks(int limit) const;
-  // Whether ticks do anything at all now (they do nothing while the game is over or paused).
-  bool TicksCount() const {
-    return state_.GameMode != Mode::Over && state_.GameMode != Mode::Paused;
-  }
+  // Whether the game takes ticks, presses and frame moves now: it takes none while it is over
+  // or paused.
+  bool InPlay() const { return state_.GameMode != Mode::Over && state_.GameMode != Mode::Paused; }
   void TimeOut();
   void PauseBtnClick();
   // The high-score list from the toolbar, shown only.
@@ -55,7 +54,7 @@ class Game {
  private:
   // Every message dialog and high-score dialog goes through these two, so the rules always know
   // which one is showing and never open a dialog that is already open.
-  DialogResult AskMessage(int messageId, bool runDueTimeOut = true);
+  DialogResult AskMessage(MessageId messageId, bool runDueTimeOut = true);
   void OfferHighscore(bool showOnly);
   // A time-out that fell due under an open dialog runs once no dialog is showing any more.
   void RunDueTimeOut();

@@ -19,7 +19,7 @@ void GameClock::SwitchOff() { on_ = false; }
 
 int GameClock::QuietTicks() const {
   int quiet = game_.QuietTicks(kLongestSleepTicks);
-  if (MusicOn && game_.TicksCount() && MusicOn()) quiet = std::min(quiet, kMusicCheckTicks - 1);
+  if (MusicOn && game_.InPlay() && MusicOn()) quiet = std::min(quiet, kMusicCheckTicks - 1);
   return quiet;
 }
 

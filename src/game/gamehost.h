@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "messageid.h"
+#include "soundid.h"
+
 // How a modal dialog ended: its own yes or no, or closed some other way.
 enum class DialogResult { Yes, No, Cancel };
 
@@ -35,11 +38,11 @@ class GameHost {
   // not charged for the time.
   virtual void WaitEnded(std::uint32_t ms) { (void)ms; }
 
-  virtual void PlaySound(int soundId) = 0;
+  virtual void PlaySound(SoundId soundId) = 0;
   virtual void KeepMusicPlaying() = 0;
 
   // The message dialog, shown modally; returns when it has closed.
-  virtual DialogResult Execute(int messageId) = 0;
+  virtual DialogResult Execute(MessageId messageId) = 0;
   // The high-score dialog, shown modally (or not at all in entry mode when the score does not
   // qualify); returns when it has closed.
   virtual void ShowHighscore(int score, bool showOnly) = 0;

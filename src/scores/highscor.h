@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scores/chiffre.h"
+#include "shell/settingskeys.h"
 #include "shell/settingsstore.h"
 
 struct HighScoreEntry {
@@ -23,7 +24,6 @@ class HighScoreTable {
   static constexpr int kEntryCount = 15;
   static constexpr const char* kEmptyName = "Mr. Quibble";
   static constexpr const char* kDefaultPlayerName = "Mr.Quibble";
-  static constexpr const char* kPlayerKey = "player";
 
   HighScoreTable(SettingsStore& store, const TChiffre& chiffre);
 
@@ -65,5 +65,5 @@ class HighScoreTable {
   std::array<HighScoreEntry, kEntryCount> entries_;
   std::string playerName_ = kDefaultPlayerName;
   int direction_ = 0;
-  std::string prefix_ = "hs";
+  std::string prefix_ = kHighscoreKeyPrefix;
 };

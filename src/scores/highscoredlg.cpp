@@ -2,6 +2,7 @@
 
 #include "shell/dialogparts.h"
 #include "shell/language.h"
+#include "shell/settingskeys.h"
 #include "view/imagebutton.h"
 #include "view/picturepanel.h"
 
@@ -11,12 +12,6 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int kBackgroundPicture = 1;
-constexpr int kPanelPicture = 2;
-constexpr int kTickPicture = 5;
-constexpr int kTickLitPicture = 6;
-constexpr int kCrossPicture = 7;
-constexpr int kCrossLitPicture = 8;
 
 constexpr int kFirstRowY = 10;
 constexpr int kRowStep = 21;
@@ -47,23 +42,23 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, SettingsStore& store, const TC
   setModal(true);
   setFixedSize(kWidth, kHeight);
 
-  PicturePanel* background = MakeDialogPanel(this, rect(), kBackgroundPicture, 2, 3, 0);
-  CancelBtn =
-      MakeDialogButton(background, {204, 416}, PictureList::Dlgs, kCrossPicture, kCrossLitPicture);
+  PicturePanel* background = MakeDialogPanel(this, rect(), DlgsPicture::kBackground, 2, 3, 0);
+  CancelBtn = MakeDialogButton(background, {204, 416}, PictureList::Dlgs, DlgsPicture::kCross,
+                               DlgsPicture::kCrossLit);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  OkBtn =
-      MakeDialogButton(background, {260, 416}, PictureList::Dlgs, kTickPicture, kTickLitPicture);
+  OkBtn = MakeDialogButton(background, {260, 416}, PictureList::Dlgs, DlgsPicture::kTick,
+                           DlgsPicture::kTickLit);
   OkBtn->setObjectName(QStringLiteral("OkBtn"));
 
-  TitlePanel = MakeDialogPanel(background, QRect(11, 12, 298, 33), kPanelPicture, 2, 3, 0);
+  TitlePanel = MakeDialogPanel(background, QRect(11, 12, 298, 33), DlgsPicture::kPanel, 2, 3, 0);
   title = MakeDialogLabel(TitlePanel, QRect(12, 4, 273, 25), 19, true, Qt::white,
                           Qt::AlignHCenter | Qt::AlignTop);
   title->setObjectName(QStringLiteral("title"));
 
-  EditBack = MakeDialogPanel(background, QRect(11, 48, 298, 329), kPanelPicture, 2, 3, 0);
+  EditBack = MakeDialogPanel(background, QRect(11, 48, 298, 329), DlgsPicture::kPanel, 2, 3, 0);
   EditBack->setObjectName(QStringLiteral("EditBack"));
 
-  ClearPanel = MakeDialogPanel(background, QRect(11, 380, 298, 29), kPanelPicture, 2, 3, 0);
+  ClearPanel = MakeDialogPanel(background, QRect(11, 380, 298, 29), DlgsPicture::kPanel, 2, 3, 0);
   ClearBox = new QCheckBox(ClearPanel);
   ClearBox->setObjectName(QStringLiteral("ClearBox"));
   ClearBox->setGeometry(16, 7, 17, 17);
@@ -89,7 +84,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, SettingsStore& store, const TC
 }
 
 void THighscoreDlg::Create() {
-  table_.SetINIString("hs");
+  table_.SetINIString(kHighscoreKeyPrefix);
   table_.SetDirection(0);
   table_.LoadPlayerName();
   Edit1->setText(QString::fromStdString(table_.PlayerName()));

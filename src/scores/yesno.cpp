@@ -1,5 +1,6 @@
 #include "scores/yesno.h"
 
+#include "shell/dialogparts.h"
 #include "shell/language.h"
 #include "shell/pictures.h"
 #include "view/imagebutton.h"
@@ -13,50 +14,44 @@
 namespace {
 
 struct Message {
-  int Id;
+  MessageId Id;
   bool Question;
   const char* German;
   const char* English;
 };
 
-// Ids 10 and 11 were never given a text. Id 12 reads like a question but is a notice: the
+// Id 12 reads like a question but is a notice: the
 // pause always ends with the game going on.
 constexpr std::array<Message, 12> kMessages{{
-    {1, false, "Hurra, geschafft!", "Hurrah, you did it!"},
-    {2, true, "Willst Du die Stufe wirklich aufgeben?", "Do you really want to give up the level?"},
-    {3, true, "Willst Du wirklich schon aufhören?", "Do you really want to go?"},
-    {4, true, "Willst Du die Partie wirklich aufgeben?", "Do you really want to give up the game?"},
-    {5, false, "Du warst leider zu langsam!", "Sorry, you weren't quick enough!"},
-    {6, false, "Gratulation, Du hast alle Stufen gelöst.",
+    {MessageId::LevelDone, false, "Hurra, geschafft!", "Hurrah, you did it!"},
+    {MessageId::GiveUpLevel, true, "Willst Du die Stufe wirklich aufgeben?",
+     "Do you really want to give up the level?"},
+    {MessageId::ReallyGo, true, "Willst Du wirklich schon aufhören?", "Do you really want to go?"},
+    {MessageId::GiveUpGame, true, "Willst Du die Partie wirklich aufgeben?",
+     "Do you really want to give up the game?"},
+    {MessageId::TooSlow, false, "Du warst leider zu langsam!", "Sorry, you weren't quick enough!"},
+    {MessageId::AllLevelsSolved, false, "Gratulation, Du hast alle Stufen gelöst.",
      "Congratulation, you solved all levels."},
-    {7, false, "Das Spiel ist leider aus.", "Sorry, game over!"},
-    {8, false, "Auf zur nächsten Stufe!", "The next level is waiting!"},
-    {9, false, "Du hast leider verloren!", "Sorry, that was it!"},
-    {12, false, "Spiel angehalten.\rWeitermachen?", "Game paused.\rContinue?"},
-    {13, true, "Leider nein!\rStufe wiederholen?", "That was it!\rRepeat level?"},
-    {14, true, "Hurra, geschafft!\rMit der nächste Stufe weitermachen?",
+    {MessageId::GameOver, false, "Das Spiel ist leider aus.", "Sorry, game over!"},
+    {MessageId::NextLevel, false, "Auf zur nächsten Stufe!", "The next level is waiting!"},
+    {MessageId::Lost, false, "Du hast leider verloren!", "Sorry, that was it!"},
+    {MessageId::Paused, false, "Spiel angehalten.\rWeitermachen?", "Game paused.\rContinue?"},
+    {MessageId::RepeatLevel, true, "Leider nein!\rStufe wiederholen?",
+     "That was it!\rRepeat level?"},
+    {MessageId::ContinueWithNextLevel, true,
+     "Hurra, geschafft!\rMit der nächste Stufe weitermachen?",
      "Hurrah, you made it!\rContinue with next level?"},
 }};
 
-const Message* Find(int messageId) {
+const Message* Find(MessageId messageId) {
   for (const Message& message : kMessages) {
     if (message.Id == messageId) return &message;
   }
   return nullptr;
 }
 
-constexpr int kEnter = 13;
 constexpr int kEscape = 27;
-constexpr std::array<int, 5> kYesKeys{kEnter, 'J', 'j', 'Y', 'y'};
 constexpr std::array<int, 3> kNoKeys{kEscape, 'N', 'n'};
-
-// Positions in the dialog picture list.
-constexpr int kBackgroundPicture = 1;
-constexpr int kPanelPicture = 2;
-constexpr int kTickPicture = 5;
-constexpr int kTickLitPicture = 6;
-constexpr int kCrossPicture = 7;
-constexpr int kCrossLitPicture = 8;
 
 constexpr int kEdgeBevel = 2;
 constexpr int kEdgeBorder = 3;
@@ -70,72 +65,47 @@ TYesNoDlg::TYesNoDlg(QWidget* mainWindow, std::function<int()> tongue)
   setModal(true);
   setFixedSize(kWidth, kHeight);
 
-  background_ = new PicturePanel(this);
-  background_->setGeometry(0, 0, kWidth, kHeight);
-  background_->SetPicture(Picture(PictureList::Dlgs, kBackgroundPicture));
-  background_->SetEdge(kEdgeBevel, kEdgeBorder, 0);
+  background_ = MakeDialogPanel(this, rect(), DlgsPicture::kBackground, kEdgeBevel, kEdgeBorder, 0);
+  Pan = MakeDialogPanel(background_, kPanelPlace, DlgsPicture::kPanel, kEdgeBevel, kEdgeBorder, 0);
 
-  Pan = new PicturePanel(background_);
-  Pan->setGeometry(kPanelPlace);
-  Pan->SetPicture(Picture(PictureList::Dlgs, kPanelPicture));
-  Pan->SetEdge(kEdgeBevel, kEdgeBorder, 0);
-
-  txt = new QLabel(Pan);
-  txt->setGeometry(kTextMargin, kTextMargin, kPanelPlace.width() - 2 * kTextMargin,
-                   kPanelPlace.height() - 2 * kTextMargin);
-  txt->setAlignment(Qt::AlignCenter);
+  txt = MakeDialogLabel(Pan,
+                        QRect(kTextMargin, kTextMargin, kPanelPlace.width() - 2 * kTextMargin,
+                              kPanelPlace.height() - 2 * kTextMargin),
+                        16, true, Qt::white, Qt::AlignCenter);
   // A line too long for the panel wraps rather than being cut off at its edges.
   txt->setWordWrap(true);
   txt->setTextFormat(Qt::PlainText);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(16);
-  font.setBold(true);
-  txt->setFont(font);
-  QPalette palette = txt->palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
-  txt->setPalette(palette);
 
-  NoBtn = new ImageButton(background_);
-  NoBtn->move(204, 100);
-  NoBtn->SetFaces(Picture(PictureList::Dlgs, kCrossPicture),
-                  Picture(PictureList::Dlgs, kCrossLitPicture));
-  YesBtn = new ImageButton(background_);
-  YesBtn->move(260, 100);
-  YesBtn->SetFaces(Picture(PictureList::Dlgs, kTickPicture),
-                   Picture(PictureList::Dlgs, kTickLitPicture));
+  NoBtn = MakeDialogButton(background_, {204, 100}, PictureList::Dlgs, DlgsPicture::kCross,
+                           DlgsPicture::kCrossLit);
+  YesBtn = MakeDialogButton(background_, {260, 100}, PictureList::Dlgs, DlgsPicture::kTick,
+                            DlgsPicture::kTickLit);
   connect(YesBtn, &ImageButton::clicked, this, &TYesNoDlg::ByesClick);
   connect(NoBtn, &ImageButton::clicked, this, &TYesNoDlg::BnoClick);
 }
 
-QString TYesNoDlg::MessageText(int messageId, int tongue) {
+QString TYesNoDlg::MessageText(MessageId messageId, int tongue) {
   const Message* message = Find(messageId);
   if (message == nullptr) return QString();
   return QString::fromUtf8(IsGerman(tongue) ? message->German : message->English);
 }
 
-bool TYesNoDlg::IsQuestion(int messageId) {
+bool TYesNoDlg::IsQuestion(MessageId messageId) {
   const Message* message = Find(messageId);
   return message != nullptr && message->Question;
 }
 
-DialogResult TYesNoDlg::Execute(int messageId) {
+DialogResult TYesNoDlg::Execute(MessageId messageId) {
   messageId_ = messageId;
-  question_ = IsQuestion(messageId);
   answer_ = DialogResult::Cancel;
   exec();
   return answer_;
 }
 
 void TYesNoDlg::FormActivate() {
-  if (mainWindow_ != nullptr) {
-    const QRect outer = mainWindow_->frameGeometry();
-    const int clientHeight = mainWindow_->geometry().height();
-    // Centred across the whole window, and on its client area measured up from the bottom.
-    const int left = outer.left() + (outer.width() - width()) / 2;
-    const int top = outer.top() + outer.height() - (clientHeight + height()) / 2;
-    move(left, top);
-  }
-  NoBtn->setVisible(question_);
+  if (mainWindow_ != nullptr)
+    move(PlaceOverClientArea(mainWindow_->frameGeometry(), mainWindow_->height(), size()));
+  NoBtn->setVisible(IsQuestion(messageId_));
   const int tongue = tongue_ ? tongue_() : -1;
   txt->setText(MessageText(messageId_, tongue).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
@@ -145,9 +115,7 @@ void TYesNoDlg::ByesClick() { Finish(DialogResult::Yes); }
 void TYesNoDlg::BnoClick() { Finish(DialogResult::No); }
 
 void TYesNoDlg::FormKeyPress(int key) {
-  for (int yes : kYesKeys) {
-    if (key == yes) return Finish(DialogResult::Yes);
-  }
+  if (IsYesKey(key)) return Finish(DialogResult::Yes);
   for (int no : kNoKeys) {
     if (key == no) return Finish(DialogResult::No);
   }
@@ -165,7 +133,7 @@ void TYesNoDlg::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      key = kEnter;
+      key = kEnterKey;
       break;
     case Qt::Key_Escape:
       key = kEscape;

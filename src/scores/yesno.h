@@ -23,11 +23,10 @@ class TYesNoDlg : public ActivatedDialog {
   TYesNoDlg(QWidget* mainWindow, std::function<int()> tongue);
 
   // Shows the text of `messageId` modally and returns the answer once the dialog has closed.
-  DialogResult Execute(int messageId);
+  DialogResult Execute(MessageId messageId);
   // The answer of the last showing, until the next Execute.
   DialogResult Result() const { return answer_; }
-  int MessageId() const { return messageId_; }
-  bool IsQuestionShowing() const { return question_; }
+  MessageId ShownMessage() const { return messageId_; }
 
   void FormActivate() override;
   void ByesClick();
@@ -37,8 +36,8 @@ class TYesNoDlg : public ActivatedDialog {
 
   // The table: the text of a MessageId in a language ("\r" starts a new line), empty for an id
   // not in it; and whether the id asks a question (shows the no button).
-  static QString MessageText(int messageId, int tongue);
-  static bool IsQuestion(int messageId);
+  static QString MessageText(MessageId messageId, int tongue);
+  static bool IsQuestion(MessageId messageId);
 
   static constexpr int kWidth = 319;
   static constexpr int kHeight = 158;
@@ -57,7 +56,6 @@ class TYesNoDlg : public ActivatedDialog {
   std::function<int()> tongue_;
   PicturePanel* background_ = nullptr;
   PicturePanel* Pan = nullptr;
-  int messageId_ = 0;
-  bool question_ = false;
+  MessageId messageId_ = MessageId::LevelDone;
   DialogResult answer_ = DialogResult::Cancel;
 };

@@ -9,22 +9,13 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace {
-constexpr int kLogoPicture = 3;
-constexpr int kTickPicture = 5;
-constexpr int kTickLitPicture = 6;
-}  // namespace
-
 DialogFrame::DialogFrame(QWidget* mainWindow, std::function<int()> tongue,
                          const QRect& progLabelGeometry, int progLabelPixelHeight)
     : ActivatedDialog(mainWindow), mainWindow_(mainWindow), frameTongue_(std::move(tongue)) {
   setModal(true);
   setFixedSize(kWidth, kHeight);
-  Background = MakeDialogPanel(this, rect(), 1, 2, 3, 2);
-
-  auto* logo = new QLabel(Background);
-  logo->setGeometry(0, 12, 105, 77);
-  logo->setPixmap(Picture(PictureList::Dlgs, kLogoPicture));
+  Background = MakeDialogPanel(this, rect(), DlgsPicture::kBackground, 2, 3, 2);
+  MakeDialogLogo(Background);
 
   ProgLabel = new RaisedLabel(Background, progLabelPixelHeight, true);
   ProgLabel->setObjectName(QStringLiteral("ProgLabel"));
@@ -33,8 +24,8 @@ DialogFrame::DialogFrame(QWidget* mainWindow, std::function<int()> tongue,
   VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
   VersionLabel->setGeometry(56, 130, 21, 266);
 
-  OKBtn =
-      MakeDialogButton(Background, {436, 355}, PictureList::Dlgs, kTickPicture, kTickLitPicture);
+  OKBtn = MakeDialogButton(Background, {436, 355}, PictureList::Dlgs, DlgsPicture::kTick,
+                           DlgsPicture::kTickLit);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   connect(OKBtn, &ImageButton::clicked, this, &DialogFrame::exitClick);
 }

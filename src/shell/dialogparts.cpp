@@ -9,22 +9,34 @@
 #include <QPalette>
 #include <QWidget>
 
-QLabel* MakeDialogLabel(QWidget* parent, const QRect& geometry, int pixelHeight, bool bold,
-                        const QColor& colour, Qt::Alignment alignment) {
+QLabel* MakeTransparentLabel(QWidget* parent, const QString& family, int pixelHeight, bool bold,
+                             const QColor& colour) {
   auto* label = new QLabel(parent);
-  QFont font(QStringLiteral("Arial"));
+  QFont font(family);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
-  label->setAlignment(alignment);
-  label->setGeometry(geometry);
-  // The panel's picture shows through; clicks fall through to whatever lies beneath.
   label->setAutoFillBackground(false);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
+}
+
+QLabel* MakeDialogLabel(QWidget* parent, const QRect& geometry, int pixelHeight, bool bold,
+                        const QColor& colour, Qt::Alignment alignment) {
+  QLabel* label = MakeTransparentLabel(parent, QStringLiteral("Arial"), pixelHeight, bold, colour);
+  label->setAlignment(alignment);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QLabel* MakeDialogLogo(QWidget* parent) {
+  auto* logo = new QLabel(parent);
+  logo->setGeometry(0, 12, 105, 77);
+  logo->setPixmap(Picture(PictureList::Dlgs, DlgsPicture::kLogo));
+  return logo;
 }
 
 PicturePanel* MakeDialogPanel(QWidget* parent, const QRect& geometry, int picture, int outerBevel,

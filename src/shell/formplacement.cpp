@@ -1,5 +1,7 @@
 #include "shell/formplacement.h"
 
+#include "shell/settingskeys.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -7,17 +9,16 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kPlacementKey = "MainForm";
 // Stored as the window system reports a window's show state: normal, minimised, maximised.
 constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
 constexpr int kShowMaximized = 3;
 
-PlacementRect FromQRect(const QRect& rect) {
+PixelRect FromQRect(const QRect& rect) {
   return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
-QRect ToQRect(const PlacementRect& rect) {
+QRect ToQRect(const PixelRect& rect) {
   return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
 }
 
@@ -50,13 +51,13 @@ void MoveFrameTo(QWidget& window, QPoint corner) {
 FormPlacement::FormPlacement(SettingsStore& store, QSize designedClientSize)
     : store_(store), designedClientSize_(designedClientSize) {}
 
-PlacementRect FormPlacement::DesktopRect() {
+PixelRect FormPlacement::DesktopRect() {
   QRect desktop;
   for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
   return FromQRect(desktop);
 }
 
-PlacementRect FormPlacement::PrimaryScreenRect() {
+PixelRect FormPlacement::PrimaryScreenRect() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return FromQRect(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
 }
@@ -117,6 +118,6 @@ void FormPlacement::Save(const QWidget& window) {
   placement.Normal = FromQRect(OuterNormalRect(window));
   SettingsStore::Batch save(store_);
   store_.WriteString(kCommonSection, kPlacementKey, FormatPlacementText(placement));
-  store_.DeleteValue(kCommonSection, "MainFormColor");
-  store_.DeleteValue(kCommonSection, "MainFormFont");
+  store_.DeleteValue(kCommonSection, kOldColorKey);
+  store_.DeleteValue(kCommonSection, kOldFontKey);
 }

@@ -34,8 +34,8 @@ class FormPlacement {
 
   // The outer rectangle of the window in its normal state, in screen pixels.
   QRect OuterNormalRect(const QWidget& window) const;
-  static PlacementRect DesktopRect();
-  static PlacementRect PrimaryScreenRect();
+  static PixelRect DesktopRect();
+  static PixelRect PrimaryScreenRect();
 
  private:
   // Where Restore puts the outer rectangle for a window with this frame.

@@ -64,6 +64,7 @@ HelpWindow::~HelpWindow() {
 
 bool HelpWindow::OpenHelpFile() {
   if (!QFileInfo(helpFile_).isFile()) {
+    openFailure_ = OpenFailure::Missing;
     openError_ = "missing";
     return false;
   }
@@ -71,12 +72,14 @@ bool HelpWindow::OpenHelpFile() {
   // folder keeps nothing behind and never collides with a second copy of the game.
   collectionFolder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tessary-help-XXXXXX");
   if (!collectionFolder_->isValid()) {
+    openFailure_ = OpenFailure::Unreadable;
     openError_ = "no temporary folder";
     return false;
   }
   engine_ = std::make_unique<QHelpEngineCore>(collectionFolder_->filePath("help.qhc"));
   engine_->setReadOnly(false);
   if (!engine_->setupData() || !engine_->registerDocumentation(helpFile_)) {
+    openFailure_ = OpenFailure::Unreadable;
     openError_ = engine_->error().isEmpty() ? QStringLiteral("damaged") : engine_->error();
     engine_.reset();
     return false;
@@ -113,7 +116,7 @@ void HelpWindow::ShowTopic(int context) {
   forward_->setText(inGerman ? QStringLiteral("Vorw\u00e4rts") : QStringLiteral("Forward"));
   const QString file = QDir::toNativeSeparators(helpFile_);
   if (!fileOpened_) {
-    if (openError_ == QLatin1String("missing")) {
+    if (openFailure_ == OpenFailure::Missing) {
       ShowProblem(context, "Die Hilfedatei " + file + " wurde nicht gefunden.",
                   "The help file " + file + " was not found.");
     } else {

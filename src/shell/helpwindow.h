@@ -49,6 +49,10 @@ class HelpWindow : public QMainWindow {
   std::unique_ptr<QTemporaryDir> collectionFolder_;
   std::unique_ptr<QHelpEngineCore> engine_;
   bool fileOpened_ = false;
+  // Why the file could not be opened: a missing file and an unreadable one read differently.
+  enum class OpenFailure { None, Missing, Unreadable };
+  OpenFailure openFailure_ = OpenFailure::None;
+  // The failure in a word or the engine's own message, shown after the text.
   QString openError_;
   QString problem_;
   HelpBrowser* browser_ = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/hh.h"
 
+#include "game/tongue.h"
 #include "shell/hh_funcs.h"
 #include "shell/helpwindow.h"
 
@@ -28,7 +29,9 @@ QString CommandName(HelpCommand command) {
 
 }  // namespace
 
-int RulesContext(int tongue) { return tongue == 1 ? kGermanRulesContext : kEnglishRulesContext; }
+int RulesContext(int tongue) {
+  return IsGerman(tongue) ? kGermanRulesContext : kEnglishRulesContext;
+}
 
 THookHelpSystem::THookHelpSystem(const QString& helpFile)
     : helpFile_(helpFile), previous_(current) {

@@ -47,7 +47,7 @@ QString ChooseLogFolder(const QString& programFolder);
 // One line of the debug log, led by the time of day; nothing outside debug mode.
 void HHDebug(const QString& text);
 
-// Closes every help window, then lets the event loop breathe once so they really go.
+// Closes every help window (each goes at once), then yields the processor once.
 void HHCloseAll();
 
 // The message of a help engine that cannot be used, and the box that shows it.

@@ -1,6 +1,7 @@
 #include "shell/infodlg.h"
 
 #include "shell/dialogparts.h"
+#include "shell/language.h"
 #include "view/picturepanel.h"
 
 #include <QDesktopServices>
@@ -31,7 +32,7 @@ TInfoDlg::TInfoDlg(QWidget* mainWindow, std::function<int()> tongue, UrlOpener o
   setObjectName(QStringLiteral("InfoDlg"));
   if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
-  Contact = MakeDialogPanel(Background, QRect(105, 12, 381, 333), 2, 2, 3, 2);
+  Contact = MakeDialogPanel(Background, QRect(105, 12, 381, 333), DlgsPicture::kPanel, 2, 3, 2);
   Contact->setObjectName(QStringLiteral("Contact"));
   int y = kFirstLine;
   for (const char* line : kAddress) {
@@ -75,9 +76,8 @@ void TInfoDlg::ShowModal() {
 void TInfoDlg::keyPressEvent(QKeyEvent* event) { FormKeyPress(event); }
 
 void TInfoDlg::FormKeyPress(QKeyEvent* event) {
-  static const QString kClosingKeys = QStringLiteral("\rJjYy");
   const QString typed = event->text();
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // Every other key, Escape too, leaves the page open.
-  if (enter || (typed.size() == 1 && kClosingKeys.contains(typed))) exitClick();
+  if (enter || (typed.size() == 1 && IsYesKey(typed.at(0).unicode()))) exitClick();
 }

@@ -2,6 +2,7 @@
 
 #include "shell/dialogparts.h"
 #include "shell/language.h"
+#include "view/backmode.h"
 #include "view/imagebutton.h"
 #include "view/music.h"
 #include "view/picturepanel.h"
@@ -12,7 +13,6 @@
 #include <utility>
 
 namespace {
-constexpr int kBackdropCount = 7;
 
 struct OptionTexts {
   const char* okHint;
@@ -71,7 +71,7 @@ TOptionDlg::TOptionDlg(QWidget* mainWindow, Hooks hooks, Sound& sound, Music& mu
       sound_(sound),
       music_(music) {
   setObjectName(QStringLiteral("OptionDlg"));
-  p7 = MakeDialogPanel(Background, QRect(116, 12, 369, 333), 2, 2, 3, 2);
+  p7 = MakeDialogPanel(Background, QRect(116, 12, 369, 333), DlgsPicture::kPanel, 2, 3, 2);
   p7->setObjectName(QStringLiteral("p7"));
   OptLabel = MakeDialogLabel(p7, QRect(19, 12, 254, 29), 21, true, Qt::white);
   OptLabel->setObjectName(QStringLiteral("OptLabel"));
@@ -147,7 +147,7 @@ void TOptionDlg::MusicBtnClick() {
 void TOptionDlg::BackBtnClick() {
   // A mode from outside the range steps to the first one rather than past the integer's end.
   const int mode = hooks_.BackMode();
-  hooks_.SetBackMode(mode >= 0 && mode < kBackdropCount - 1 ? mode + 1 : 0);
+  hooks_.SetBackMode(mode >= 0 && mode < kBackModes - 1 ? mode + 1 : 0);
   if (hooks_.RepaintAll) hooks_.RepaintAll();
   UpdateTexts();
 }

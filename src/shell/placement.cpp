@@ -63,7 +63,7 @@ std::optional<StoredPlacement> ParsePlacementText(const std::string& text) {
   return placement;
 }
 
-PlacementRect ClampIntoDesktop(const PlacementRect& rect, const PlacementRect& desktop) {
+PixelRect ClampIntoDesktop(const PixelRect& rect, const PixelRect& desktop) {
   std::int64_t left = rect.Left, top = rect.Top, right = rect.Right, bottom = rect.Bottom;
   // Right before bottom before left before top: the order decides where an oversized window
   // ends up.
@@ -86,16 +86,16 @@ PlacementRect ClampIntoDesktop(const PlacementRect& rect, const PlacementRect& d
   return {Saturated(left), Saturated(top), Saturated(right), Saturated(bottom)};
 }
 
-PlacementRect CentreOnScreen(int width, int height, const PlacementRect& screen) {
+PixelRect CentreOnScreen(int width, int height, const PixelRect& screen) {
   const std::int64_t left = screen.Left + (std::int64_t{screen.Width()} - width) / 2;
   const std::int64_t top = screen.Top + (std::int64_t{screen.Height()} - height) / 2;
   return {Saturated(left), Saturated(top), Saturated(left + width), Saturated(top + height)};
 }
 
-PlacementRect WithMinimumSize(const PlacementRect& rect, bool normalState, int minimumWidth,
-                              int minimumHeight) {
+PixelRect WithMinimumSize(const PixelRect& rect, bool normalState, int minimumWidth,
+                          int minimumHeight) {
   if (!normalState) return rect;
-  PlacementRect result = rect;
+  PixelRect result = rect;
   if (std::int64_t{result.Right} - result.Left < minimumWidth) {
     result.Right = Saturated(std::int64_t{result.Left} + minimumWidth);
   }
@@ -105,13 +105,11 @@ PlacementRect WithMinimumSize(const PlacementRect& rect, bool normalState, int m
   return result;
 }
 
-PlacementRect RestoredPlacement(const std::string& text, const PlacementRect& desktop,
-                                const PlacementRect& primaryScreen, int designedWidth,
-                                int designedHeight, bool normalState, int minimumWidth,
-                                int minimumHeight) {
+PixelRect RestoredPlacement(const std::string& text, const PixelRect& desktop,
+                            const PixelRect& primaryScreen, int designedWidth, int designedHeight,
+                            bool normalState, int minimumWidth, int minimumHeight) {
   const auto stored = ParsePlacementText(text);
-  const PlacementRect placed = stored
-                                   ? ClampIntoDesktop(stored->Normal, desktop)
-                                   : CentreOnScreen(designedWidth, designedHeight, primaryScreen);
+  const PixelRect placed = stored ? ClampIntoDesktop(stored->Normal, desktop)
+                                  : CentreOnScreen(designedWidth, designedHeight, primaryScreen);
   return WithMinimumSize(placed, normalState, minimumWidth, minimumHeight);
 }

@@ -3,26 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "view/pixelrect.h"
+
 // Window placement arithmetic, free of any window: the stored placement text, and where a
-// restored window ends up. Rectangles are (left, top, right, bottom), right and bottom excluded.
-
-struct PlacementRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
-  bool operator==(const PlacementRect&) const = default;
-};
+// restored window ends up.
 
 // What the placement text holds: the tag 200, two fields kept for the record only, and the
 // window's rectangle in its normal (restored) state.
 struct StoredPlacement {
   int Flags = 0;
   int ShowCommand = 0;
-  PlacementRect Normal;
+  PixelRect Normal;
 
   bool operator==(const StoredPlacement&) const = default;
 };
@@ -40,21 +31,20 @@ std::optional<StoredPlacement> ParsePlacementText(const std::string& text);
 
 // Moves the rectangle, keeping its size, until it lies in the desktop: right edge first, then
 // bottom, left and top, so one larger than the desktop ends at its left and top edges.
-PlacementRect ClampIntoDesktop(const PlacementRect& rect, const PlacementRect& desktop);
+PixelRect ClampIntoDesktop(const PixelRect& rect, const PixelRect& desktop);
 
 // The window at its designed size in the middle of the primary screen.
-PlacementRect CentreOnScreen(int width, int height, const PlacementRect& screen);
+PixelRect CentreOnScreen(int width, int height, const PixelRect& screen);
 
 // A window in its normal state is at least the minimum (640 x 480 unless the caller knows
 // better); its left and top edges stay.
-PlacementRect WithMinimumSize(const PlacementRect& rect, bool normalState,
-                              int minimumWidth = kMinimumWindowWidth,
-                              int minimumHeight = kMinimumWindowHeight);
+PixelRect WithMinimumSize(const PixelRect& rect, bool normalState,
+                          int minimumWidth = kMinimumWindowWidth,
+                          int minimumHeight = kMinimumWindowHeight);
 
 // The whole restore: the stored rectangle kept in the desktop, or the designed size centred on
 // the primary screen when the text is unusable, then the minimum size.
-PlacementRect RestoredPlacement(const std::string& text, const PlacementRect& desktop,
-                                const PlacementRect& primaryScreen, int designedWidth,
-                                int designedHeight, bool normalState,
-                                int minimumWidth = kMinimumWindowWidth,
-                                int minimumHeight = kMinimumWindowHeight);
+PixelRect RestoredPlacement(const std::string& text, const PixelRect& desktop,
+                            const PixelRect& primaryScreen, int designedWidth, int designedHeight,
+                            bool normalState, int minimumWidth = kMinimumWindowWidth,
+                            int minimumHeight = kMinimumWindowHeight);

@@ -9,34 +9,25 @@
 #include <QLabel>
 #include <QScreen>
 
-namespace {
-constexpr int kLogoPicture = 3;
-constexpr int kGermanFlag = 21;
-constexpr int kGermanFlagLit = 22;
-constexpr int kEnglishFlag = 23;
-constexpr int kEnglishFlagLit = 24;
-}  // namespace
-
 TTongueDlg::TTongueDlg(std::function<void(int)> setTongue, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), setTongue_(std::move(setTongue)) {
   setObjectName(QStringLiteral("TongueDlg"));
   setModal(true);
   setFixedSize(kWidth, kHeight);
-  PicturePanel* background = MakeDialogPanel(this, rect(), 1, 2, 3, 2);
+  PicturePanel* background = MakeDialogPanel(this, rect(), DlgsPicture::kBackground, 2, 3, 2);
+  MakeDialogLogo(background);
 
-  auto* logo = new QLabel(background);
-  logo->setGeometry(0, 12, 105, 77);
-  logo->setPixmap(Picture(PictureList::Dlgs, kLogoPicture));
-
-  p10 = MakeDialogPanel(background, QRect(108, 12, 289, 137), 2, 2, 3, 2);
+  p10 = MakeDialogPanel(background, QRect(108, 12, 289, 137), DlgsPicture::kPanel, 2, 3, 2);
   p10->setObjectName(QStringLiteral("p10"));
   // The flags' own transparent colours (blue, green) are applied by the picture list.
-  GermanBtn = MakeDialogButton(p10, {16, 15}, PictureList::Dlgs, kGermanFlag, kGermanFlagLit);
+  GermanBtn = MakeDialogButton(p10, {16, 15}, PictureList::Dlgs, DlgsPicture::kGermanFlag,
+                               DlgsPicture::kGermanFlagLit);
   GermanBtn->setObjectName(QStringLiteral("GermanBtn"));
   TongueLabel = MakeDialogLabel(p10, QRect(79, 32, 190, 18), 16, false, Qt::white);
   TongueLabel->setObjectName(QStringLiteral("TongueLabel"));
   TongueLabel->setText(QStringLiteral("Ich spreche deutsch"));
-  EnglishBtn = MakeDialogButton(p10, {16, 71}, PictureList::Dlgs, kEnglishFlag, kEnglishFlagLit);
+  EnglishBtn = MakeDialogButton(p10, {16, 71}, PictureList::Dlgs, DlgsPicture::kEnglishFlag,
+                                DlgsPicture::kEnglishFlagLit);
   EnglishBtn->setObjectName(QStringLiteral("EnglishBtn"));
   Label1 = MakeDialogLabel(p10, QRect(79, 88, 190, 18), 16, false, Qt::white);
   Label1->setObjectName(QStringLiteral("Label1"));

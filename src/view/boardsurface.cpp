@@ -1,5 +1,7 @@
 #include "view/boardsurface.h"
 
+#include "view/backmode.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr int kBackdropSquare = 100;
-constexpr int kBackdropModes = 7;
 // The smallest cell that the board is copied for without a painter.
 constexpr int kDirectCellSize = 8;
 const QColor kSilver(192, 192, 192);
@@ -140,11 +141,11 @@ bool BoardSurface::DirectPaintPossible() const {
   return state_.CellSize >= kDirectCellSize && canvas_.format() == QImage::Format_RGB32 &&
          tileSheet_.format() == QImage::Format_RGB32 &&
          backdrop_.format() == QImage::Format_RGB32 && backdrop_.width() >= kBackdropSquare &&
-         backdrop_.height() >= kBackdropSquare * kBackdropModes;
+         backdrop_.height() >= kBackdropSquare * kBackModes;
 }
 
 void BoardSurface::PaintBackgroundDirect() {
-  const int backMode = backMode_ >= 0 && backMode_ < kBackdropModes ? backMode_ : 0;
+  const int backMode = ShownBackMode(backMode_);
   const int w = canvas_.width();
   const int h = canvas_.height();
   const QSize outer = outerSize_.expandedTo(canvas_.size());
@@ -218,7 +219,7 @@ void BoardSurface::PaintBoardDirect() {
 }
 
 void BoardSurface::PaintBackground(QPainter& painter) {
-  const int backMode = backMode_ >= 0 && backMode_ < kBackdropModes ? backMode_ : 0;
+  const int backMode = ShownBackMode(backMode_);
   if (backdrop_.isNull()) {
     painter.fillRect(QRect(QPoint(0, 0), canvasSize_), kSilver);
     return;
@@ -285,12 +286,6 @@ void BoardSurface::DrawTargetCell(int dx, int dy) {
     PaintTargetCell(painter, dx, dy);
   }
   Present(QRect(at.X, at.Y, state_.CellSize, state_.CellSize));
-}
-
-void BoardSurface::DrawTarget() {
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) DrawTargetCell(dx, dy);
-  }
 }
 
 void BoardSurface::DrawCursorFrame(bool show) {

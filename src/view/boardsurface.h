@@ -34,7 +34,6 @@ class BoardSurface : public QWidget {
   void Paint();
   void DrawTile(int col, int row, int tile);
   void DrawTargetCell(int dx, int dy);
-  void DrawTarget();
   void DrawCursorFrame(bool show);
   void DrawTimeBar();
 

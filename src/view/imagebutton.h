@@ -14,8 +14,7 @@ class ImageButton : public QAbstractButton {
 
   // A null disabled face falls back to the normal face.
   void SetFaces(const QPixmap& normal, const QPixmap& over, const QPixmap& disabled = QPixmap());
-  bool PointerOver() const { return pointerOver_; }
-  // The face shown now, for tests and for the toolbar's own drawing.
+  // The face shown now.
   const QPixmap& CurrentFace() const;
 
   QSize sizeHint() const override;

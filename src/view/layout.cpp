@@ -31,18 +31,6 @@ void ComputeLayout(GameState& state, int width, int height) {
   state.OriginY = (height - state.BoardHeight * state.CellSize) / 2;
 }
 
-std::optional<Cell> CellAt(const GameState& state, int x, int y) {
-  // A surface too small for any cell has no cells to point at.
-  if (state.CellSize <= 0) return std::nullopt;
-  const long long dx = static_cast<long long>(x) - state.OriginX;
-  const long long dy = static_cast<long long>(y) - state.OriginY;
-  if (dx < 0 || dy < 0) return std::nullopt;
-  const long long col = dx / state.CellSize;
-  const long long row = dy / state.CellSize;
-  if (col > state.BoardWidth - 1 || row > state.BoardHeight - 1) return std::nullopt;
-  return Cell{static_cast<int>(col), static_cast<int>(row)};
-}
-
 PixelRect BoardRect(const GameState& state) {
   return {state.OriginX, state.OriginY, state.OriginX + state.BoardWidth * state.CellSize,
           state.OriginY + state.BoardHeight * state.CellSize};

@@ -2,29 +2,14 @@
 
 #include <optional>
 
+#include "game/boardhit.h"
 #include "game/gamestate.h"
-
-// Rectangles are (Left, Top, Right, Bottom) with right and bottom excluded.
-struct PixelRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
-  bool operator==(const PixelRect&) const = default;
-};
+#include "view/pixelrect.h"
 
 struct PixelPoint {
   int X = 0;
   int Y = 0;
   bool operator==(const PixelPoint&) const = default;
-};
-
-struct Cell {
-  int Col = 0;
-  int Row = 0;
-  bool operator==(const Cell&) const = default;
 };
 
 struct Rgb {
@@ -36,7 +21,6 @@ struct Rgb {
 
 // Writes CellSize, OriginX and OriginY for a board surface of width x height pixels.
 void ComputeLayout(GameState& state, int width, int height);
-std::optional<Cell> CellAt(const GameState& state, int x, int y);
 
 PixelRect BoardRect(const GameState& state);
 PixelRect TargetAreaRect(const GameState& state);

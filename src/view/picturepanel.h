@@ -16,7 +16,6 @@ class PicturePanel : public QWidget {
   // Widths in pixels; 0 leaves that part out.
   void SetEdge(int outerBevel, int border, int innerBevel);
   // The width of the whole edge, where child widgets should not go.
-  int EdgeWidth() const { return outerBevel_ + border_ + innerBevel_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

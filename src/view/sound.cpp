@@ -14,7 +14,7 @@
 namespace {
 
 // The effect list `waves`, in SoundId order.
-constexpr std::array<const char*, Sound::kSoundCount> kWaveFiles = {
+constexpr std::array<const char*, kSoundCount> kWaveFiles = {
     ":/sounds/correct.wav", ":/sounds/wrong.wav",    ":/sounds/gameover.wav",
     ":/sounds/level.wav",   ":/sounds/ringside.wav", ":/sounds/dealt.wav"};
 
@@ -65,13 +65,14 @@ bool Sound::Load() {
   return loaded_;
 }
 
-void Sound::PlaySound(int soundId) {
+void Sound::PlaySound(SoundId soundId) {
   if (!SoundOn) return;
-  if (soundId < 1 || soundId > kSoundCount) return;
+  const int position = static_cast<int>(soundId) - 1;
+  if (position < 0 || position >= kSoundCount) return;
   if (!Load()) return;
-  const Mix_Chunk* wave = waves_[soundId - 1];
+  const Mix_Chunk* wave = waves_[position];
   if (wave == nullptr || Frames(wave) == 0) return;
-  AudioDevice::PlayEffect(Samples(wave), Frames(wave), gains_[soundId - 1]);
+  AudioDevice::PlayEffect(Samples(wave), Frames(wave), gains_[position]);
 }
 
 bool Sound::IsPlaying() const { return loaded_ && AudioDevice::EffectPlaying(); }

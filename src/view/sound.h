@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/soundid.h"
+
 #include <array>
 #include <memory>
 
@@ -16,13 +18,12 @@ class Sound {
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
-  // SoundId 1..6; returns at once. Nothing when SoundOn is false, the wave is empty or there
-  // is no device.
-  void PlaySound(int soundId);
+  // Returns at once. Nothing when SoundOn is false, the id is not one of the six, the wave is
+  // empty or there is no device.
+  void PlaySound(SoundId soundId);
 
   bool SoundOn = true;
 
-  static constexpr int kSoundCount = 6;
   // Whether an effect is sounding right now.
   bool IsPlaying() const;
 

@@ -16,7 +16,6 @@ constexpr int kLargestSide = 12000;
 TileSheet::TileSheet(const QByteArray& picture) : renderer_(picture) {}
 
 const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
-  cellSize_ = cellSize;
   if (!(ratio > 0)) ratio = 1;
   const Key key{cellSize, ratio};
   for (auto entry = cache_.begin(); entry != cache_.end(); ++entry) {
@@ -40,8 +39,8 @@ const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
 }
 
 void TileSheet::Trim() {
+  // The present sheet is always the most recently used.
   while (cache_.size() > 1) cache_.pop_back();
-  if (!cache_.empty() && cache_.front().first.cellSize != cellSize_) cache_.clear();
 #ifdef __GLIBC__
   // Large sheets come from the heap once the allocator has raised its threshold for mapping
   // them; without this the freed sheets stay with the process.
@@ -52,7 +51,6 @@ void TileSheet::Trim() {
 void TileSheet::Release() {
   cache_.clear();
   current_ = QImage();
-  cellSize_ = 0;
 }
 
 QImage TileSheet::Render(int side) {

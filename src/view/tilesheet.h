@@ -24,7 +24,6 @@ class TileSheet {
   const QImage& RescaleTileSheet(int cellSize, qreal ratio = 1);
   // The present sheet; null before the first RescaleTileSheet and after Release.
   const QImage& Image() const { return current_; }
-  int CellSize() const { return cellSize_; }
   // Drops every sheet but the present one and hands the freed memory back to the system.
   void Trim();
   // Drops the present sheet and the cache.
@@ -47,5 +46,4 @@ class TileSheet {
   // Most recently used first.
   std::list<std::pair<Key, QImage>> cache_;
   QImage current_;
-  int cellSize_ = 0;
 };

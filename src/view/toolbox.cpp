@@ -1,9 +1,10 @@
 #include "view/toolbox.h"
 
+#include "view/backmode.h"
+
 #include <QPainter>
 
 namespace {
-constexpr int kBackdropModes = 7;
 const QColor kNoPicture(64, 64, 64);
 }  // namespace
 
@@ -18,11 +19,11 @@ void ToolBox::paintEvent(QPaintEvent*) {
   const qreal ratio = backdrop_.devicePixelRatio();
   const QSizeF sheet = backdrop_.deviceIndependentSize();
   const int pieceWidth = static_cast<int>(sheet.width()) / 2;
-  const int pieceHeight = static_cast<int>(sheet.height()) / kBackdropModes;
+  const int pieceHeight = static_cast<int>(sheet.height()) / kBackModes;
   if (pieceWidth <= 0 || pieceHeight <= 0) {
     painter.fillRect(rect(), kNoPicture);
   } else {
-    const int backMode = backMode_ >= 0 && backMode_ < kBackdropModes ? backMode_ : 0;
+    const int backMode = ShownBackMode(backMode_);
     const QRectF piece(pieceWidth * ratio, pieceHeight * backMode * ratio, pieceWidth * ratio,
                        height() * ratio);
     // A sheet made for a finer screen than this one is shrunk smoothly.

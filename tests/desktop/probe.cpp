@@ -11,12 +11,14 @@
 //                                   (the lit length of the time bar, and its whole length)
 //   probe number SHOT X Y LO HI     the whole number from LO to HI whose picture in the
 //                                   toolbar's white bold figures is at X,Y, or "none"
+#include "game/tongue.h"
 #include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
 #include "shell/infodlg.h"
 #include "shell/inisettingsstore.h"
 #include "shell/options.h"
+#include "shell/settingskeys.h"
 #include "shell/tongdlg.h"
 #include "view/layout.h"
 #include "view/music.h"
@@ -53,11 +55,11 @@ QImage GrabModal(Dialog& dialog, Show show) {
 
 QImage Reference(const QString& name) {
   IniSettingsStore store;
-  const int tongue = store.ReadInteger(kCommonSection, "tongue", -1);
+  const int tongue = store.ReadInteger(kCommonSection, kTongueKey, kTongueUnchosen);
   const auto tongueOf = [tongue] { return tongue; };
   if (name.startsWith("yesno:")) {
     TYesNoDlg dialog(nullptr, tongueOf);
-    return GrabModal(dialog, [&] { dialog.Execute(name.mid(6).toInt()); });
+    return GrabModal(dialog, [&] { dialog.Execute(MessageId{name.mid(6).toInt()}); });
   }
   if (name.startsWith("highscore_")) {
     TChiffre chiffre("", 0);
@@ -76,11 +78,11 @@ QImage Reference(const QString& name) {
   }
   if (name == "options") {
     Sound sound;
-    sound.SoundOn = store.ReadBool(kCommonSection, "sound", true);
+    sound.SoundOn = store.ReadBool(kCommonSection, kSoundKey, true);
     Music music(QApplication::applicationDirPath() + QLatin1Char('/'));
-    music.MusicOn = store.ReadBool(kCommonSection, "music", true);
+    music.MusicOn = store.ReadBool(kCommonSection, kMusicKey, true);
     music.FindMusic();
-    const int backMode = store.ReadInteger(kCommonSection, "backmode", 0);
+    const int backMode = store.ReadInteger(kCommonSection, kBackModeKey, 0);
     TOptionDlg dialog(
         nullptr, {tongueOf, [](int) {}, [backMode] { return backMode; }, [](int) {}, [] {}, [] {}},
         sound, music);

@@ -4,11 +4,14 @@
 #include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
+#include "shell/programfolder.h"
 #include "shell/tongdlg.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"
 #include "support/scriptedrandom.h"
 #include "view/imagebutton.h"
+#include "view/music.h"
+#include "view/sound.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +34,7 @@ TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
   Tmainform& form = program.MainForm();
   THighscoreDlg& list = program.HighscoreDlg();
   TYesNoDlg& message = program.YesNoDlg();
-  const TChiffre& chiffre = form.Chiffre();
+  const TChiffre& chiffre = program.Chiffre();
   form.show();
 
   GameState& state = form.GameCore().State();
@@ -44,7 +47,7 @@ TEST(HighscoreTimeOutTest, TimeRunningOutUnderTheListWaitsThenOffersTheScore) {
   QTimer answerer;
   QObject::connect(&answerer, &QTimer::timeout, [&] {
     if (message.isVisible()) {
-      seen.push_back("message " + std::to_string(message.MessageId()));
+      seen.push_back("message " + std::to_string(static_cast<int>(message.ShownMessage())));
       message.ByesClick();
     } else if (list.isVisible() && list.Edit1->isVisible()) {
       seen.push_back("entry at " + std::to_string(list.NewRow().value_or(-1)) + " " +
@@ -82,7 +85,9 @@ TEST(TongueQuestionTest, FirstShowingAsksBeforeTheWindowIsVisible) {
     MemoryStore store;
     ScriptedRandom random;
     FakeTicks ticks;
-    Tmainform form(store, &random, &ticks);
+    Sound sound;
+    Music music(ProgramFolder());
+    Tmainform form(store, sound, music, &random, &ticks);
     TTongueDlg question([&form](int tongue) { form.SetTongue(tongue); });
     bool mainVisibleDuringQuestion = true;
     form.TongueQuestionHook = [&] {

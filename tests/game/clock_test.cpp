@@ -135,7 +135,7 @@ TEST_F(ClockFixture, PauseHoldsTheClock) {
   SetUpRunningGame();
   s.TickCount = 30;
   Mode modeDuringNotice = Mode::Dealt;
-  host.OnExecute = [&](int) {
+  host.OnExecute = [&](MessageId) {
     modeDuringNotice = s.GameMode;
     Tick(500);  // the clock stays on under the notice, its ticks do nothing
   };
@@ -204,8 +204,8 @@ TEST_F(ClockFixture, TimeRunningOutUnderTheCloseQuestionEndsTheGameAfterIt) {
     s.CursorX = 5;
     s.CursorY = 4;
     OneTickFromTimeOut();
-    host.OnExecute = [&](int messageId) {
-      if (messageId == 4) game.TimerTimer();
+    host.OnExecute = [&](MessageId messageId) {
+      if (messageId == MessageId::GiveUpGame) game.TimerTimer();
     };
     host.Answers = {answer};
     const bool mayClose = game.CloseQuery();

@@ -42,7 +42,7 @@ class TimedGame : public RecordingHost, public TickCounter {
   explicit TimedGame(bool sleeping) : sleeping_(sleeping) {
     AttachState(&game.State());
     OnResize = [this] { ComputeLayout(game.State(), 701, 405); };
-    OnExecute = [this](int) { Answer(); };
+    OnExecute = [this](MessageId) { Answer(); };
     OnShowHighscore = [this](int, bool) { Answer(); };
   }
 
@@ -332,7 +332,7 @@ TEST_F(WakeFixture, ATickThatEndsTheGameEndsTheDelivery) {
   s.TimeLeft = 0.001f;
   s.TickCount = 0;
   int deliveredUnderTheNotice = -1;
-  g.OnExecute = [&](int) { deliveredUnderTheNotice = clock.DeliverDue(100000); };
+  g.OnExecute = [&](MessageId) { deliveredUnderTheNotice = clock.DeliverDue(100000); };
   EXPECT_EQ(clock.DeliverDue(5000), 48);
   EXPECT_EQ(deliveredUnderTheNotice, 0);
   EXPECT_EQ(s.GameMode, Mode::Over);

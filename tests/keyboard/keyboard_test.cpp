@@ -2,7 +2,7 @@
 // main window's platform window, where a modal dialog blocks them.
 #include "mainform.h"
 #include "program.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "scores/yesno.h"
 #include "shell/hh_funcs.h"
 #include "shell/helpbrowser.h"
@@ -96,7 +96,7 @@ struct Outcome {
   QImage Canvas;
   std::vector<std::string> Waits;
   std::vector<int> Draws;
-  std::vector<int> Messages;
+  std::vector<MessageId> Messages;
   bool PauseEnabled = false;
   QString ScoreText;
   QString LevelText;
@@ -230,7 +230,7 @@ TEST(KeyboardTest, ReturnAndSpacePickExactlyAsAPressOnTheFramesCentreCell) {
       Outcome outcome;
       if (c.Notice) {
         WhenModalShows([&](QWidget* dialog) {
-          outcome.Messages.push_back(run.program->YesNoDlg().MessageId());
+          outcome.Messages.push_back(run.program->YesNoDlg().ShownMessage());
           QTest::keyClick(dialog, Qt::Key_Return);
         });
       }
@@ -297,10 +297,10 @@ TEST(KeyboardTest, PPausesOnlyWhenThePauseButtonCouldAndKeysStayOffTheBoardUnder
   const int score = run.State().Score;
   const CellPair cursor = run.Cursor();
 
-  int message = 0;
+  MessageId message{};
   Mode during = Mode::Running;
   WhenModalShows([&](QWidget* dialog) {
-    message = run.program->YesNoDlg().MessageId();
+    message = run.program->YesNoDlg().ShownMessage();
     during = run.State().GameMode;
     // Keys for the board do not reach it while the notice is up.
     run.Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_P, Qt::Key_F2});
@@ -312,7 +312,7 @@ TEST(KeyboardTest, PPausesOnlyWhenThePauseButtonCouldAndKeysStayOffTheBoardUnder
     QTest::keyClick(dialog, Qt::Key_Return);
   });
   run.Key(Qt::Key_P);
-  EXPECT_EQ(message, 12);
+  EXPECT_EQ(message, MessageId::Paused);
   EXPECT_EQ(during, Mode::Paused);
   EXPECT_EQ(run.State().GameMode, Mode::Running);
   run.Key(Qt::Key_Left);
@@ -337,7 +337,7 @@ TEST(KeyboardTest, F2DealsANewGameAsTheRocketDoes) {
     int asked = 0;
     WhenModalShows(
         [&](QWidget* dialog) {
-          asked = run.program->YesNoDlg().MessageId();
+          asked = static_cast<int>(run.program->YesNoDlg().ShownMessage());
           QTest::keyClick(dialog, c.Answer);
         },
         c.Asked == 0 ? kShortPolls : 2000);

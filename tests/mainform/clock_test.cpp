@@ -1,5 +1,6 @@
 #include "mainform.h"
-#include "mainform/dialoghelper.h"
+#include "shell/programfolder.h"
+#include "support/dialoghelper.h"
 #include "program.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"
@@ -7,6 +8,8 @@
 #include "view/boardsurface.h"
 #include "view/imagebutton.h"
 #include "view/layout.h"
+#include "view/music.h"
+#include "view/sound.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -57,7 +60,9 @@ class WindowClockTest : public ::testing::Test {
 };
 
 TEST_F(WindowClockTest, TheFirstDealIsNotPacedButAShownGameIs) {
-  Tmainform hidden(store, &random, &ticks);
+  Sound sound;
+  Music music(ProgramFolder());
+  Tmainform hidden(store, sound, music, &random, &ticks);
   // Dealt and its target drawn before anyone can see it: no wait at all.
   EXPECT_EQ(ticks.Naps, 0);
   EXPECT_EQ(hidden.GameCore().State().GameMode, Mode::Dealt);

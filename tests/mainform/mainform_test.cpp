@@ -1,14 +1,18 @@
 #include "mainform.h"
 #include "program.h"
-#include "mainform/dialoghelper.h"
+#include "shell/programfolder.h"
+#include "support/dialoghelper.h"
 #include "scores/yesno.h"
 #include "shell/pictures.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"
+#include "support/programfixture.h"
 #include "support/scriptedrandom.h"
 #include "view/boardsurface.h"
 #include "view/imagebutton.h"
 #include "view/layout.h"
+#include "view/music.h"
+#include "view/sound.h"
 #include "view/toolbox.h"
 
 #include <QLabel>
@@ -26,13 +30,10 @@ namespace {
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kWhite = 0xffffff;
 
-class MainformTest : public ::testing::Test {
+class MainformTest : public ProgramFixture {
  protected:
   void SetUp() override {
-    store.Put(kCommonSection, "tongue", "0");
-    program = std::make_unique<Program>(store, &random, &ticks);
-    form = &program->MainForm();
-    form->show();
+    ProgramFixture::SetUp();
     backdrop = PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32);
   }
 
@@ -94,11 +95,6 @@ class MainformTest : public ::testing::Test {
     return pixels;
   }
 
-  MemoryStore store;
-  ScriptedRandom random;
-  FakeTicks ticks;
-  std::unique_ptr<Program> program;
-  Tmainform* form = nullptr;
   QImage backdrop;
 };
 
@@ -227,7 +223,7 @@ TEST_F(MainformTest, PauseCoversTheBoardUntilTheNoticeCloses) {
   bool inspected = false;
   WhenModalShows([&](QWidget* dialog) {
     inspected = true;
-    EXPECT_EQ(program->YesNoDlg().MessageId(), 12);
+    EXPECT_EQ(program->YesNoDlg().ShownMessage(), MessageId::Paused);
     EXPECT_EQ(State().GameMode, Mode::Paused);
     for (int col = 0; col < State().BoardWidth; ++col) {
       for (int row = 0; row < State().BoardHeight; ++row) {
@@ -298,15 +294,15 @@ TEST_F(MainformTest, LevelEndsThroughItsNoticeAndTheBoardGrowsEveryTenth) {
     State().Level = c.Level;
     State().TimeLeft = 0.95f;
     MoveTo(State().TargetX, State().TargetY);
-    int shown = 0;
+    MessageId shown{};
     bool clockStood = false;
     WhenModalShows([&](QWidget* dialog) {
-      shown = program->YesNoDlg().MessageId();
+      shown = program->YesNoDlg().ShownMessage();
       clockStood = !form->Timer().isActive();
       QTest::keyClick(dialog, Qt::Key_Return);
     });
     PressAt(CellCentre(State().CursorX, State().CursorY));
-    EXPECT_EQ(shown, 8);
+    EXPECT_EQ(shown, MessageId::NextLevel);
     EXPECT_TRUE(clockStood);
     EXPECT_TRUE(form->Timer().isActive());
     EXPECT_EQ(State().Level, c.Level + 1);
@@ -337,14 +333,14 @@ TEST_F(MainformTest, TimeOutEndsTheGameWithTheFrameOnTheTarget) {
     State().Score = c.Score;
     State().TimeLeft = 0.001f;
     State().TickCount = 47;
-    int shown = 0;
+    MessageId shown{};
     WhenModalShows([&](QWidget* dialog) {
-      shown = program->YesNoDlg().MessageId();
+      shown = program->YesNoDlg().ShownMessage();
       EXPECT_EQ(State().GameMode, Mode::Over);
       QTest::keyClick(dialog, Qt::Key_Y);
     });
     form->TimerTimer();
-    EXPECT_EQ(shown, 7);
+    EXPECT_EQ(shown, MessageId::GameOver);
     EXPECT_EQ(State().GameMode, Mode::Over);
     EXPECT_FALSE(form->Timer().isActive());
     EXPECT_EQ(std::make_pair(State().CursorX, State().CursorY),
@@ -359,26 +355,17 @@ TEST_F(MainformTest, TimeOutEndsTheGameWithTheFrameOnTheTarget) {
   }
 }
 
+// Which answer closes and which settings that writes is the program test's table; here the
+// close itself: the clock stops and nothing but the four settings is written.
 TEST_F(MainformTest, ClosingWritesTheSettingsOnlyAfterAYes) {
-  struct Case {
-    Qt::Key Answer;
-    bool Closes;
-  };
-  for (const Case& c : {Case{Qt::Key_N, false}, Case{Qt::Key_J, true}}) {
-    store.ClearWrites();
-    int asked = 0;
-    WhenModalShows([&](QWidget* dialog) {
-      asked = program->YesNoDlg().MessageId();
-      QTest::keyClick(dialog, c.Answer);
-    });
-    form->ExitBtn->click();
-    EXPECT_EQ(asked, 3);  // the game is only dealt
-    EXPECT_EQ(form->isVisible(), !c.Closes);
-    std::vector<std::string> keys;
-    for (const auto& write : store.Writes()) keys.push_back(write.Key);
-    const std::vector<std::string> written{"sound", "music", "tongue", "backmode"};
-    EXPECT_EQ(keys, c.Closes ? written : std::vector<std::string>());
-  }
+  store.ClearWrites();
+  WhenModalShows([&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_J); });
+  form->ExitBtn->click();
+  ASSERT_FALSE(form->isVisible());
+  std::vector<std::string> keys;
+  for (const auto& write : store.Writes()) keys.push_back(write.Key);
+  const std::vector<std::string> written{"sound", "music", "tongue", "backmode"};
+  EXPECT_EQ(keys, written);
   EXPECT_FALSE(form->Timer().isActive());
   EXPECT_EQ(store.Value(kCommonSection, "tongue"), "0");
 }
@@ -402,7 +389,9 @@ TEST(MainformStartTest, FirstShowAsksTheLanguageOnceWhenNoneIsChosen) {
   MemoryStore store;
   ScriptedRandom random;
   FakeTicks ticks;
-  Tmainform form(store, &random, &ticks);
+  Sound sound;
+  Music music(ProgramFolder());
+  Tmainform form(store, sound, music, &random, &ticks);
   int asked = 0;
   form.TongueQuestionHook = [&] {
     ++asked;

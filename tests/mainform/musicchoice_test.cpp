@@ -34,7 +34,7 @@ TEST(MusicChoice, StoredIsWhatThePlayerChoseNotWhetherItPlayed) {
     FakeTicks ticks;
     Program program(store, &random, &ticks);
     Tmainform& form = program.MainForm();
-    c.during(form.MusicPlayer());
+    c.during(program.MusicPlayer());
     ASSERT_TRUE(form.SessionEnding(false));
     EXPECT_EQ(store.Value(kCommonSection, "music").value_or(""), c.written);
   }

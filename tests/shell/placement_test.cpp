@@ -7,8 +7,8 @@
 
 namespace {
 
-const PlacementRect kDesktop{0, 0, 1920, 1080};
-const PlacementRect kPrimary{0, 0, 1920, 1080};
+const PixelRect kDesktop{0, 0, 1920, 1080};
+const PixelRect kPrimary{0, 0, 1920, 1080};
 
 TEST(PlacementTest, TextRoundTripsAndKeepsItsFields) {
   const StoredPlacement placement{2, 3, {-8, -31, 1928, 1048}};
@@ -40,33 +40,32 @@ TEST(PlacementTest, OnlyWellFormedTextsAreUsable) {
     EXPECT_EQ(ParsePlacementText(text), std::nullopt) << text;
   }
   // The two fields kept for the record never make a text unusable.
-  EXPECT_EQ(ParsePlacementText("200,,z,100,100,809,596")->Normal,
-            (PlacementRect{100, 100, 809, 596}));
+  EXPECT_EQ(ParsePlacementText("200,,z,100,100,809,596")->Normal, (PixelRect{100, 100, 809, 596}));
 }
 
 TEST(PlacementTest, StoredRectangleIsRestoredOrTheWindowCentred) {
-  const PlacementRect restored =
+  const PixelRect restored =
       RestoredPlacement("200,0,1,100,100,809,596", kDesktop, kPrimary, 800, 600, true);
-  EXPECT_EQ(restored, (PlacementRect{100, 100, 809, 596}));
+  EXPECT_EQ(restored, (PixelRect{100, 100, 809, 596}));
   EXPECT_EQ(restored.Width(), 709);
   EXPECT_EQ(restored.Height(), 496);
 
-  const PlacementRect centred{560, 240, 1360, 840};
+  const PixelRect centred{560, 240, 1360, 840};
   EXPECT_EQ(RestoredPlacement("201,0,1,100,100,809,596", kDesktop, kPrimary, 800, 600, true),
             centred);
   EXPECT_EQ(RestoredPlacement("200,100,100,809,596", kDesktop, kPrimary, 800, 600, true), centred);
   EXPECT_EQ(RestoredPlacement("", kDesktop, kPrimary, 800, 600, true), centred);
   // Odd leftovers truncate toward zero, and a primary screen away from the origin is honoured.
-  EXPECT_EQ(CentreOnScreen(801, 601, {1920, 0, 3200, 1024}), (PlacementRect{2159, 211, 2960, 812}));
-  EXPECT_EQ(CentreOnScreen(2000, 1200, kPrimary), (PlacementRect{-40, -60, 1960, 1140}));
+  EXPECT_EQ(CentreOnScreen(801, 601, {1920, 0, 3200, 1024}), (PixelRect{2159, 211, 2960, 812}));
+  EXPECT_EQ(CentreOnScreen(2000, 1200, kPrimary), (PixelRect{-40, -60, 1960, 1140}));
 }
 
 TEST(PlacementTest, ClampMovesTheRectangleInsideKeepingItsSize) {
   struct Case {
-    PlacementRect stored;
-    PlacementRect expected;
+    PixelRect stored;
+    PixelRect expected;
   };
-  const PlacementRect desktop{-1280, 0, 1920, 1200};  // a second monitor left of the first
+  const PixelRect desktop{-1280, 0, 1920, 1200};  // a second monitor left of the first
   const std::vector<Case> cases = {
       {{100, 100, 809, 596}, {100, 100, 809, 596}},         // inside: untouched
       {{1500, 100, 2300, 700}, {1120, 100, 1920, 700}},     // beyond the right edge
@@ -77,7 +76,7 @@ TEST(PlacementTest, ClampMovesTheRectangleInsideKeepingItsSize) {
       {{2000000000, 0, 2147483647, 100}, {-1280, 0, -1280 + 147483647, 100}},
   };
   for (const Case& c : cases) {
-    const PlacementRect clamped = ClampIntoDesktop(c.stored, desktop);
+    const PixelRect clamped = ClampIntoDesktop(c.stored, desktop);
     EXPECT_EQ(clamped, c.expected) << c.stored.Left << "," << c.stored.Top;
     EXPECT_EQ(clamped.Width(), c.stored.Width());
     EXPECT_EQ(clamped.Height(), c.stored.Height());
@@ -85,13 +84,13 @@ TEST(PlacementTest, ClampMovesTheRectangleInsideKeepingItsSize) {
 }
 
 TEST(PlacementTest, NormalWindowIsAtLeastTheMinimumSize) {
-  EXPECT_EQ(WithMinimumSize({10, 20, 310, 220}, true), (PlacementRect{10, 20, 650, 500}));
-  EXPECT_EQ(WithMinimumSize({10, 20, 1010, 220}, true), (PlacementRect{10, 20, 1010, 500}));
-  EXPECT_EQ(WithMinimumSize({10, 20, 650, 500}, true), (PlacementRect{10, 20, 650, 500}));
-  EXPECT_EQ(WithMinimumSize({10, 20, 310, 220}, false), (PlacementRect{10, 20, 310, 220}));
+  EXPECT_EQ(WithMinimumSize({10, 20, 310, 220}, true), (PixelRect{10, 20, 650, 500}));
+  EXPECT_EQ(WithMinimumSize({10, 20, 1010, 220}, true), (PixelRect{10, 20, 1010, 500}));
+  EXPECT_EQ(WithMinimumSize({10, 20, 650, 500}, true), (PixelRect{10, 20, 650, 500}));
+  EXPECT_EQ(WithMinimumSize({10, 20, 310, 220}, false), (PixelRect{10, 20, 310, 220}));
   // The minimum comes after the clamp, so a small stored window at the right edge grows past it.
   EXPECT_EQ(RestoredPlacement("200,0,1,1700,100,1920,300", kDesktop, kPrimary, 800, 600, true),
-            (PlacementRect{1700, 100, 2340, 580}));
+            (PixelRect{1700, 100, 2340, 580}));
 }
 
 }  // namespace

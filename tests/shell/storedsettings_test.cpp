@@ -1,7 +1,7 @@
 // The settings as the program reads and writes them: numbers out of their range, and each save
 // being one change of the store.
 #include "mainform.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "program.h"
 #include "shell/options.h"
 #include "support/faketicks.h"
@@ -35,7 +35,7 @@ void RunAndQuit(MemoryStore& store, Tmainform** seen = nullptr, int* tongue = nu
   if (seen) *seen = &form;
   if (tongue) *tongue = form.Tongue();
   if (backMode) *backMode = form.BackMode();
-  if (sound) *sound = form.Sounds().SoundOn;
+  if (sound) *sound = program.Sounds().SoundOn;
   WhenModalShows([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_J); });
   form.ExitBtn->click();
 }

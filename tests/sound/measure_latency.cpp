@@ -60,7 +60,7 @@ int main() {
     firstMixed = 0;
     armed = true;
     const Uint64 start = SDL_GetPerformanceCounter();
-    sound.PlaySound(1);
+    sound.PlaySound(SoundId::Correct);
     while (firstMixed == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
     delays.push_back(1000.0 * static_cast<double>(firstMixed - start) /
                      static_cast<double>(SDL_GetPerformanceFrequency()));

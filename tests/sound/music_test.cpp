@@ -175,7 +175,7 @@ TEST_F(MusicTest, EffectsStandOverLoudMusicAndTheSumNeverPassesTheCeiling) {
     ASSERT_TRUE(music.IsPlaying());
     WaitMilliseconds(1000);
     for (int id : {1, 4, 3}) {
-      sound.PlaySound(id);
+      sound.PlaySound(SoundId{id});
       WaitMilliseconds(400);
     }
   }
@@ -275,7 +275,7 @@ TEST_F(MusicTest, WithoutTheSoundFontTheMusicIsSilentButEffectsPlay) {
     EXPECT_FALSE(music.MusicFound);
     music.KeepMusicPlaying();
     EXPECT_FALSE(music.IsPlaying());
-    sound.PlaySound(1);
+    sound.PlaySound(SoundId::Correct);
     EXPECT_TRUE(sound.IsPlaying());
     WaitMilliseconds(400);
   }
@@ -293,7 +293,7 @@ TEST_F(MusicTest, TheDeviceOpensOnlyWhenSomethingIsToBeHeard) {
   music.KeepMusicPlaying();
   EXPECT_TRUE(music.MusicFound);
   EXPECT_FALSE(device.IsOpen()) << "music switched off and no effect yet: nothing to open";
-  sound.PlaySound(1);
+  sound.PlaySound(SoundId::Correct);
   EXPECT_TRUE(device.IsOpen());
 }
 
@@ -328,7 +328,7 @@ TEST(MusicWithoutDeviceTest, EverythingStaysQuiet) {
   music.StartNextMusic();
   EXPECT_FALSE(music.MusicOn);
   EXPECT_FALSE(music.IsPlaying());
-  sound.PlaySound(1);
+  sound.PlaySound(SoundId::Correct);
   EXPECT_FALSE(sound.IsPlaying());
 }
 

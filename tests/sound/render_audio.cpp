@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   if (mode == "sound") {
     Sound sound;
     for (int i = 3; i < argc; ++i) {
-      sound.PlaySound(std::atoi(argv[i]));
+      sound.PlaySound(SoundId{std::atoi(argv[i])});
       Wait(1700);
     }
   } else if (argc >= 5) {
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       music.KeepMusicPlaying();
       if (mode == "play" && tick == nextCue) {
         const Cue& now = kGame[cue++ % std::size(kGame)];
-        sound.PlaySound(now.soundId);
+        sound.PlaySound(SoundId{now.soundId});
         nextCue += std::max(1, now.waitMs / 10);
       }
       Wait(10);

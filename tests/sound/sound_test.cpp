@@ -40,7 +40,7 @@ TEST(SoundTest, CorrectPickSoundsAsAShortToneNearOneKilohertz) {
   AudioCapture capture;
   {
     Sound sound;
-    sound.PlaySound(1);
+    sound.PlaySound(SoundId::Correct);
     WaitMilliseconds(500);
   }
   const std::vector<double> out = capture.Recorded();
@@ -54,10 +54,10 @@ TEST(SoundTest, NewEffectCutsOffTheOneStillPlaying) {
   AudioCapture capture;
   {
     Sound sound;
-    sound.PlaySound(3);  // the game-over tone, 1.1 s long
+    sound.PlaySound(SoundId::GameOver);  // the game-over tone, 1.1 s long
     const auto started = std::chrono::steady_clock::now();
     WaitMilliseconds(200);
-    sound.PlaySound(1);
+    sound.PlaySound(SoundId::Correct);
     if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(600)) {
       GTEST_SKIP() << "the machine is too busy to place the second effect in time";
     }
@@ -79,10 +79,10 @@ TEST(SoundTest, SwitchedOffNothingNewSoundsButThePlayingEffectEnds) {
   AudioCapture capture;
   {
     Sound sound;
-    sound.PlaySound(3);
+    sound.PlaySound(SoundId::GameOver);
     WaitMilliseconds(200);
     sound.SoundOn = false;
-    for (int id = 1; id <= Sound::kSoundCount; ++id) sound.PlaySound(id);
+    for (int id = 1; id <= kSoundCount; ++id) sound.PlaySound(SoundId{id});
     WaitMilliseconds(1400);
   }
   const std::vector<double> out = capture.Recorded();
@@ -94,13 +94,13 @@ TEST(SoundTest, SwitchedOffNothingNewSoundsButThePlayingEffectEnds) {
 
 TEST(SoundTest, EveryEffectPeaksAtTheSameLevelTwoDecibelsBelowFullScale) {
   // The waves are stored between -1.5 and -4.5 dBFS; played, they all peak at -2 dBFS.
-  constexpr int kLengthMs[Sound::kSoundCount] = {243, 749, 1112, 1475, 78, 526};
-  for (int id = 1; id <= Sound::kSoundCount; ++id) {
+  constexpr int kLengthMs[kSoundCount] = {243, 749, 1112, 1475, 78, 526};
+  for (int id = 1; id <= kSoundCount; ++id) {
     SCOPED_TRACE(id);
     AudioCapture capture;
     {
       Sound sound;
-      sound.PlaySound(id);
+      sound.PlaySound(SoundId{id});
       WaitMilliseconds(kLengthMs[id - 1] + 100);
     }
     double peak = 0;
@@ -114,7 +114,7 @@ TEST(SoundTest, UnknownIdsAndAMissingDeviceAreSilentAndHarmless) {
     AudioCapture capture;
     {
       Sound sound;
-      for (int id : {-1, 0, 7, 1000}) sound.PlaySound(id);
+      for (int id : {-1, 0, 7, 1000}) sound.PlaySound(SoundId{id});
       EXPECT_FALSE(sound.IsPlaying());
       WaitMilliseconds(100);
     }
@@ -122,7 +122,7 @@ TEST(SoundTest, UnknownIdsAndAMissingDeviceAreSilentAndHarmless) {
   }
   NoAudioDevice noDevice;
   Sound sound;
-  for (int id = 0; id <= 7; ++id) sound.PlaySound(id);
+  for (int id = 0; id <= 7; ++id) sound.PlaySound(SoundId{id});
   EXPECT_FALSE(sound.IsPlaying());
 }
 

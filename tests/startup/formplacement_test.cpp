@@ -12,7 +12,7 @@ const QSize kDesigned(701, 462);
 // Centred at the designed size. Without a window frame (as here) the designed client area is
 // the whole window, and it stands as it is: the minimum counts the frame.
 QRect Centred(QSize size) {
-  const PlacementRect screen = FormPlacement::PrimaryScreenRect();
+  const PixelRect screen = FormPlacement::PrimaryScreenRect();
   return QRect(screen.Left + (screen.Width() - size.width()) / 2,
                screen.Top + (screen.Height() - size.height()) / 2, size.width(), size.height());
 }
@@ -44,17 +44,15 @@ TEST(FormPlacement, RestoresTheStoredRectangleOrCentresWhenItIsUnusable) {
 }
 
 TEST(FormPlacement, KeepsAWindowBeyondTheDesktopsEdgesInsideWithItsSize) {
-  const PlacementRect desktop = FormPlacement::DesktopRect();
+  const PixelRect desktop = FormPlacement::DesktopRect();
   MemoryStore store;
-  const std::string beyond = "200,0,1," + std::to_string(desktop.Right - 100) + "," +
-                             std::to_string(desktop.Bottom - 50) + "," +
-                             std::to_string(desktop.Right + 600) + "," +
-                             std::to_string(desktop.Bottom + 450);
+  const std::string beyond =
+      "200,0,1," + std::to_string(desktop.Right - 100) + "," + std::to_string(desktop.Bottom - 50) +
+      "," + std::to_string(desktop.Right + 600) + "," + std::to_string(desktop.Bottom + 450);
   store.Put("common", "MainForm", beyond);
   QWidget window;
   FormPlacement(store, kDesigned).Restore(window);
-  EXPECT_EQ(window.geometry(),
-            QRect(desktop.Right - 700, desktop.Bottom - 500, 700, 500));
+  EXPECT_EQ(window.geometry(), QRect(desktop.Right - 700, desktop.Bottom - 500, 700, 500));
 }
 
 TEST(FormPlacement, SavesTheOuterNormalRectangleAndRemovesTheOldValues) {

@@ -3,7 +3,7 @@
 #include "program.h"
 
 #include "mainform.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
 #include "shell/dlgres.h"
@@ -14,6 +14,7 @@
 #include "shell/tongdlg.h"
 #include "support/faketicks.h"
 #include "support/memorystore.h"
+#include "support/programfixture.h"
 #include "support/scriptedrandom.h"
 #include "view/imagebutton.h"
 
@@ -41,21 +42,12 @@ std::vector<std::string> SettingsKeysWritten(const MemoryStore& store) {
   return keys;
 }
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ProgramFixture {
  protected:
   void SetUp() override {
-    store.Put(kCommonSection, "tongue", "0");
-    program = std::make_unique<Program>(store, &random, &ticks);
-    form = &program->MainForm();
-    form->show();
+    ProgramFixture::SetUp();
     store.ClearWrites();
   }
-
-  MemoryStore store;
-  ScriptedRandom random;
-  FakeTicks ticks;
-  std::unique_ptr<Program> program;
-  Tmainform* form = nullptr;
 };
 
 TEST_F(ProgramTest, CloseQuestionDecidesWhetherTheWindowClosesAndWhatIsKept) {
@@ -64,28 +56,28 @@ TEST_F(ProgramTest, CloseQuestionDecidesWhetherTheWindowClosesAndWhatIsKept) {
     Mode mode;
     int score;
     Qt::Key answer;  // J yes, N no, Escape closes it another way (counts as no)
-    int asked;
+    MessageId asked;
     bool closes;
     bool entryOffered;
   };
   const Case cases[] = {
-      {"dealt, yes", Mode::Dealt, 0, Qt::Key_J, 3, true, false},
-      {"dealt, no", Mode::Dealt, 0, Qt::Key_N, 3, false, false},
-      {"over, yes", Mode::Over, 50, Qt::Key_J, 3, true, false},
-      {"running, yes, score", Mode::Running, 50, Qt::Key_J, 4, true, true},
-      {"running, yes, no score", Mode::Running, 0, Qt::Key_J, 4, true, false},
-      {"running, no", Mode::Running, 50, Qt::Key_N, 4, false, false},
-      {"running, escape", Mode::Running, 50, Qt::Key_Escape, 4, false, false},
+      {"dealt, yes", Mode::Dealt, 0, Qt::Key_J, MessageId::ReallyGo, true, false},
+      {"dealt, no", Mode::Dealt, 0, Qt::Key_N, MessageId::ReallyGo, false, false},
+      {"over, yes", Mode::Over, 50, Qt::Key_J, MessageId::ReallyGo, true, false},
+      {"running, yes, score", Mode::Running, 50, Qt::Key_J, MessageId::GiveUpGame, true, true},
+      {"running, yes, no score", Mode::Running, 0, Qt::Key_J, MessageId::GiveUpGame, true, false},
+      {"running, no", Mode::Running, 50, Qt::Key_N, MessageId::GiveUpGame, false, false},
+      {"running, escape", Mode::Running, 50, Qt::Key_Escape, MessageId::GiveUpGame, false, false},
   };
   for (const Case& c : cases) {
     SetUp();
     GameState& state = form->GameCore().State();
     state.GameMode = c.mode;
     state.Score = c.score;
-    int asked = 0;
+    MessageId asked{};
     bool entryOffered = false;
     WhenModalShows([&](QWidget* dialog) {
-      asked = program->YesNoDlg().MessageId();
+      asked = program->YesNoDlg().ShownMessage();
       if (c.entryOffered) {
         // The entry dialog follows the yes; it is confirmed with the name it offers.
         WhenModalShows([&](QWidget*) {
@@ -148,8 +140,8 @@ TEST(ProgramLifeTest, WindowsGoInReverseOrderAndThePlacementIsKept) {
   {
     Program program(store, &random, &ticks);
     const std::pair<QObject*, const char*> windows[] = {
-        {&program.MainForm(), "main"},      {&program.YesNoDlg(), "yesno"},
-        {&program.TongueDlg(), "tongue"},   {&program.InfoDlg(), "info"},
+        {&program.MainForm(), "main"},     {&program.YesNoDlg(), "yesno"},
+        {&program.TongueDlg(), "tongue"},  {&program.InfoDlg(), "info"},
         {&program.OptionDlg(), "options"}, {&program.HighscoreDlg(), "highscore"}};
     for (const auto& [window, name] : windows) {
       QObject::connect(window, &QObject::destroyed, [&gone, name = name] { gone.push_back(name); });

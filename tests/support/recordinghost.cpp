@@ -40,11 +40,13 @@ void RecordingHost::SetPauseEnabled(bool enabled) {
   Add(enabled ? "PauseEnabled on" : "PauseEnabled off");
 }
 void RecordingHost::SetClock(bool on) { Add(on ? "Clock on" : "Clock off"); }
-void RecordingHost::PlaySound(int soundId) { Add("PlaySound " + std::to_string(soundId)); }
+void RecordingHost::PlaySound(SoundId soundId) {
+  Add("PlaySound " + std::to_string(static_cast<int>(soundId)));
+}
 void RecordingHost::KeepMusicPlaying() { Add("KeepMusicPlaying"); }
 
-DialogResult RecordingHost::Execute(int messageId) {
-  Add("Execute " + std::to_string(messageId));
+DialogResult RecordingHost::Execute(MessageId messageId) {
+  Add("Execute " + std::to_string(static_cast<int>(messageId)));
   if (messageShowing_) ++DialogsOpenedTwice;
   const bool wasShowing = std::exchange(messageShowing_, true);
   if (OnExecute) OnExecute(messageId);

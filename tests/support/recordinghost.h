@@ -26,7 +26,7 @@ class RecordingHost : public GameHost {
   DialogResult DefaultAnswer = DialogResult::Yes;
 
   // Run while the dialog is showing, after its line is logged (a tick, a click, ...).
-  std::function<void(int messageId)> OnExecute;
+  std::function<void(MessageId messageId)> OnExecute;
   std::function<void(int score, bool showOnly)> OnShowHighscore;
   // Run inside Resize, e.g. to lay the board out.
   std::function<void()> OnResize;
@@ -45,9 +45,9 @@ class RecordingHost : public GameHost {
   void SetScoreCaption(const std::string& text) override;
   void SetPauseEnabled(bool enabled) override;
   void SetClock(bool on) override;
-  void PlaySound(int soundId) override;
+  void PlaySound(SoundId soundId) override;
   void KeepMusicPlaying() override;
-  DialogResult Execute(int messageId) override;
+  DialogResult Execute(MessageId messageId) override;
   void ShowHighscore(int score, bool showOnly) override;
 
  private:

@@ -27,22 +27,19 @@ TEST(ImageButton, IsLitOnlyWhileThePointerIsOverIt) {
   auto* button = new ImageButton(&dialog);
   button->SetFaces(Face(Qt::green), Face(Qt::yellow), Face(Qt::gray));
   dialog.show();
-  EXPECT_FALSE(button->PointerOver());
   EXPECT_EQ(button->CurrentFace().toImage().pixel(0, 0), QColor(Qt::green).rgb());
 
   PointerEnters(*button);
-  EXPECT_TRUE(button->PointerOver());
   EXPECT_EQ(button->CurrentFace().toImage().pixel(0, 0), QColor(Qt::yellow).rgb());
 
   // The dialog goes away under the pointer (a click on the button closed it) and comes back
   // later with the pointer elsewhere: no leave was ever heard, yet the button is not lit.
   dialog.hide();
   dialog.show();
-  EXPECT_FALSE(button->PointerOver());
   EXPECT_EQ(button->CurrentFace().toImage().pixel(0, 0), QColor(Qt::green).rgb());
 
   QEvent leave(QEvent::Leave);
   PointerEnters(*button);
   QApplication::sendEvent(button, &leave);
-  EXPECT_FALSE(button->PointerOver());
+  EXPECT_EQ(button->CurrentFace().toImage().pixel(0, 0), QColor(Qt::green).rgb());
 }

@@ -1,5 +1,5 @@
 #include "scores/yesno.h"
-#include "mainform/dialoghelper.h"
+#include "support/dialoghelper.h"
 #include "view/imagebutton.h"
 
 #include <QLabel>
@@ -22,7 +22,7 @@ class YesNoTest : public ::testing::Test {
   // Shows `messageId` and lets `act` answer it from within the dialog's loop.
   DialogResult Run(int messageId, std::function<void(TYesNoDlg&)> act) {
     WhenModalShows([this, act](QWidget*) { act(dialog); });
-    return dialog.Execute(messageId);
+    return dialog.Execute(MessageId{messageId});
   }
 
   QWidget owner;
@@ -120,11 +120,11 @@ TEST_F(YesNoTest, TextsInBothLanguagesWithLinesAndKinds) {
     EXPECT_EQ(shown, c.Shown) << c.Id << " " << c.Tongue;
     EXPECT_EQ(noShown, c.Question) << c.Id;
   }
-  EXPECT_EQ(TYesNoDlg::MessageText(12, 0), "Game paused.\rContinue?");
+  EXPECT_EQ(TYesNoDlg::MessageText(MessageId::Paused, 0), "Game paused.\rContinue?");
   // Every id the table knows has a text in both languages.
   for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14}) {
-    EXPECT_FALSE(TYesNoDlg::MessageText(id, 0).isEmpty()) << id;
-    EXPECT_FALSE(TYesNoDlg::MessageText(id, 1).isEmpty()) << id;
+    EXPECT_FALSE(TYesNoDlg::MessageText(MessageId{id}, 0).isEmpty()) << id;
+    EXPECT_FALSE(TYesNoDlg::MessageText(MessageId{id}, 1).isEmpty()) << id;
   }
 }
 

@@ -101,7 +101,9 @@ TEST(TileSheetTest, TinySurfacesDrawWithoutFailing) {
     box.SetTileSheet(sheet.RescaleTileSheet(state.CellSize));
     box.Paint();
     box.DrawTile(3, 3, 57);
-    box.DrawTarget();
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) box.DrawTargetCell(dx, dy);
+    }
     box.DrawCursorFrame(true);
     box.DrawTimeBar();
     EXPECT_EQ(box.Canvas().size(), size.expandedTo(QSize(1, 1)));

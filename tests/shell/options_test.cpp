@@ -1,16 +1,12 @@
 // The options, info and language dialogs on the offscreen platform, with real sound and music
 // objects over an empty folder.
-#include "shell/dialogparts.h"
-#include "shell/infodlg.h"
 #include "shell/options.h"
 #include "shell/raisedlabel.h"
-#include "shell/tongdlg.h"
 #include "view/imagebutton.h"
 #include "view/music.h"
 #include "view/sound.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -184,92 +180,6 @@ TEST_F(OptionDlgTest, PlacedOverTheMainWindowOnlyWhileItIsVisible) {
   });
   dialog_.ShowModal();
   EXPECT_FALSE(dialog_.isVisible());
-}
-
-TEST(DialogPlacementTest, OddNegativeDifferencesTruncateTowardZero) {
-  // A main window 3 pixels narrower than the dialog: the dialog sticks out 1 pixel on the left.
-  EXPECT_EQ(PlaceOverClientArea(QRect(100, 50, 494, 500), 480, QSize(497, 416)).x(), 99);
-  EXPECT_EQ(PlaceOverClientArea(QRect(100, 50, 494, 500), 480, QSize(497, 416)).y(),
-            50 + 500 - (480 + 416) / 2);
-  EXPECT_EQ(PlaceCentredHigher(QRect(0, 0, 317, 473), QSize(320, 476)), QPoint(-1, -3));
-}
-
-TEST(InfoDlgTest, KeysThatCloseIt) {
-  struct Case {
-    int key;
-    QString text;
-    bool closes;
-  };
-  const Case cases[] = {
-      {Qt::Key_Return, "\r", true},    {Qt::Key_Enter, "\r", true}, {Qt::Key_J, "J", true},
-      {Qt::Key_J, "j", true},          {Qt::Key_Y, "Y", true},      {Qt::Key_Y, "y", true},
-      {Qt::Key_Escape, "\x1b", false}, {Qt::Key_N, "n", false},     {Qt::Key_Space, " ", false},
-      {Qt::Key_K, "k", false},
-  };
-  int tongue = 0;
-  TInfoDlg dialog(
-      nullptr, [&tongue] { return tongue; }, [](const QUrl&) {});
-  for (const Case& c : cases) {
-    dialog.show();
-    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
-    QApplication::sendEvent(&dialog, &press);
-    EXPECT_EQ(!dialog.isVisible(), c.closes) << c.text.toStdString();
-    dialog.hide();
-  }
-}
-
-TEST(InfoDlgTest, LinksHandTheirAddressesOnAndTheHintFollowsTheLanguage) {
-  int tongue = 1;
-  std::vector<QUrl> opened;
-  TInfoDlg dialog(
-      nullptr, [&tongue] { return tongue; }, [&opened](const QUrl& url) { opened.push_back(url); });
-  QTimer::singleShot(0, &dialog, [&dialog] {
-    EXPECT_EQ(dialog.OKBtn->toolTip(), "Zurück zum Spiel");
-    EXPECT_EQ(dialog.ProgLabel->Text(), "Tessary");
-    EXPECT_EQ(dialog.VersionLabel->Text(), "Version  V3.1");
-    emit dialog.MailLink->linkActivated(TInfoDlg::MailAddress().toString());
-    emit dialog.HomeLink->linkActivated(TInfoDlg::HomePage().toString());
-    dialog.OKBtn->click();
-  });
-  dialog.ShowModal();
-  ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].scheme(), "mailto");
-  EXPECT_TRUE(opened[0].path().endsWith("@example.org"));
-  EXPECT_EQ(opened[1].host(), "www.example.org");
-  EXPECT_TRUE(dialog.MailLink->text().contains("tessary@example.org"));
-
-  tongue = 0;
-  QTimer::singleShot(0, &dialog, [&dialog] {
-    EXPECT_EQ(dialog.OKBtn->toolTip(), "Back to game");
-    dialog.accept();
-  });
-  dialog.ShowModal();
-}
-
-TEST(TongueDlgTest, FlagsSetTheLanguageAndNothingElseChoosesOne) {
-  int tongue = -1;
-  TTongueDlg dialog([&tongue](int chosen) { tongue = chosen; });
-  EXPECT_EQ(dialog.size(), QSize(408, 162));
-
-  // No key closes it, Escape included; the window's own close leaves the language unchosen.
-  QTimer::singleShot(0, &dialog, [&dialog] {
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QTest::keyClick(&dialog, Qt::Key_Return);
-    QTest::keyClick(&dialog, Qt::Key_J);
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.close();
-  });
-  dialog.exec();
-  EXPECT_EQ(tongue, -1);
-
-  QTimer::singleShot(0, &dialog, [&dialog] { dialog.GermanBtn->click(); });
-  dialog.exec();
-  EXPECT_EQ(tongue, 1);
-  QTimer::singleShot(0, &dialog, [&dialog] { dialog.EnglishBtn->click(); });
-  dialog.exec();
-  EXPECT_EQ(tongue, 0);
-  EXPECT_EQ(dialog.TongueLabel->text(), "Ich spreche deutsch");
-  EXPECT_EQ(dialog.Label1->text(), "I speak English");
 }
 
 }  // namespace
