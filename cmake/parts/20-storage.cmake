@@ -60,6 +60,5 @@ tessary_add_test(test_storedsettings QT
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
 
 # Benchmark: built with the project, run by hand.
-add_executable(bench_settings bench/bench_settings.cpp)
-target_link_libraries(bench_settings PRIVATE tessary_settings tessary_highscores
-  benchmark::benchmark)
+tessary_add_bench(bench_settings SOURCES bench/bench_settings.cpp
+  LIBS tessary_settings tessary_highscores benchmark::benchmark)

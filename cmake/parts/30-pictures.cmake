@@ -56,5 +56,5 @@ tessary_add_test(logo_test QT
   SOURCES tests/pictures/logo_test.cpp
   LIBS tessary_pictures)
 
-add_executable(bench_tilesheet bench/bench_tilesheet.cpp)
-target_link_libraries(bench_tilesheet PRIVATE tessary_pictures benchmark::benchmark)
+tessary_add_bench(bench_tilesheet SOURCES bench/bench_tilesheet.cpp
+  LIBS tessary_pictures benchmark::benchmark)

@@ -64,5 +64,4 @@ add_executable(measure_effect_latency tests/sound/measure_latency.cpp)
 target_link_libraries(measure_effect_latency PRIVATE tessary_sound)
 
 # What the music costs to synthesize, against the synthesizer's defaults: bench_music <folder>
-add_executable(bench_music bench/bench_music.cpp)
-target_link_libraries(bench_music PRIVATE tessary_sound benchmark::benchmark)
+tessary_add_bench(bench_music SOURCES bench/bench_music.cpp LIBS tessary_sound benchmark::benchmark)

@@ -25,19 +25,19 @@ tessary_add_test(test_mainform QT
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
 
 # Benchmarks: built with the project, run by hand.
-add_executable(bench_paint bench/bench_paint.cpp)
-target_link_libraries(bench_paint PRIVATE tessary_mainform benchmark::benchmark)
+tessary_add_bench(bench_paint SOURCES bench/bench_paint.cpp
+  LIBS tessary_mainform benchmark::benchmark)
 
 # The real window's clock rate and idle load, measured on a display; run by hand.
-add_executable(bench_mainform_ticks bench/bench_mainform_ticks.cpp)
-target_link_libraries(bench_mainform_ticks PRIVATE tessary_mainform)
+tessary_add_bench(bench_mainform_ticks SOURCES bench/bench_mainform_ticks.cpp
+  LIBS tessary_mainform)
 
 # The game plays the music files that lie beside it; building the program puts them there.
 add_dependencies(tessary tessary_music)
 
 # Starts the program and reports when its windows are mapped; bench/startup runs it.
 pkg_check_modules(XCB QUIET IMPORTED_TARGET xcb)
-if(XCB_FOUND)
+if(XCB_FOUND AND TESSARY_BENCHMARKS)
   add_executable(bench_mapprobe bench/mapprobe.cpp)
   target_link_libraries(bench_mapprobe PRIVATE PkgConfig::XCB)
   set_target_properties(bench_mapprobe PROPERTIES AUTOMOC OFF)

@@ -291,34 +291,31 @@ finish() {
 # The dialog on screen against the same dialog drawn offscreen from the same settings: where
 # the Parts put it, and its picture and texts.
 check_dialog() {  # name reference expected-left expected-top
-  local name=$1 reference=$2 x y share picture
+  local name=$1 reference=$2 x y
   IFS=, read -r x y _ < <(client_rect "$dialog")
   check_equal "$name: place" "$3,$4" "$x,$y"
   "$PROBE" ref "$reference" "$work/ref-$reference.png"
-  picture="$work/shot-$((shots += 1)).png"
-  shot "$picture"
-  share=$("$PROBE" compare "$picture" "$work/ref-$reference.png" "$x" "$y")
-  if awk -v s="$share" 'BEGIN{exit !(s >= 0.98)}'; then
-    echo "ok: $name: shows as drawn ($share of its pixels)"
-  else
-    fail "$name: only $share of its pixels show as drawn (see $picture)"
-    KEEP_DESKTOP_WORK=1
-  fi
+  compare_on_screen "$name: shows as drawn" "$work/ref-$reference.png" "$x" "$y"
 }
 
 # A part of the dialog on screen against the same part drawn offscreen, as strictly: for a
 # button's face, lit or not.
 check_part() {  # name reference-name x y w h (in the dialog)
-  local x y share picture part="$work/part.png"
+  local x y part="$work/part.png"
   IFS=, read -r x y _ < <(client_rect "$dialog")
   convert "$work/ref-$2.png" -crop "$5x$6+$3+$4" +repage "$part"
-  picture="$work/shot-$((shots += 1)).png"
+  compare_on_screen "$1" "$part" "$((x + $3))" "$((y + $4))"
+}
+
+# A screenshot against a picture that should lie at left, top: at least 98 % of its pixels.
+compare_on_screen() {  # what picture left top
+  local share picture="$work/shot-$((shots += 1)).png"
   shot "$picture"
-  share=$("$PROBE" compare "$picture" "$part" "$((x + $3))" "$((y + $4))")
+  share=$("$PROBE" compare "$picture" "$2" "$3" "$4")
   if awk -v s="$share" 'BEGIN{exit !(s >= 0.98)}'; then
-    echo "ok: $1 ($share)"
+    echo "ok: $1 ($share of its pixels)"
   else
-    fail "$1: only $share of it shows as drawn (see $picture)"
+    fail "$1: only $share of its pixels show as drawn (see $picture)"
     KEEP_DESKTOP_WORK=1
   fi
 }
