@@ -1,6 +1,7 @@
 // How long the tile sheet takes to render at a resize, beside filling an image of the same size
 // in the same run. Tile sizes 38 (the window as it first opens) and 136 (a large one).
 #include "shell/pictures.h"
+#include "view/tilesheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -53,9 +54,20 @@ void ParseAndRenderSheet(benchmark::State& state) {
   }
 }
 
+// What a resize costs the game: the same sheet made by the tile sheet itself, not from its cache.
+void TileSheetRender(benchmark::State& state) {
+  const int cellSize = static_cast<int>(state.range(0));
+  TileSheet sheet(TilePicture());
+  for (auto _ : state) {
+    sheet.Release();
+    benchmark::DoNotOptimize(sheet.RescaleTileSheet(cellSize).constBits());
+  }
+}
+
 BENCHMARK(FillBaseline)->Arg(38)->Arg(136)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RenderSheet)->Arg(38)->Arg(136)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ParseAndRenderSheet)->Arg(38)->Arg(136)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TileSheetRender)->Arg(38)->Arg(136)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

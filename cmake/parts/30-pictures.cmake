@@ -57,4 +57,4 @@ tessary_add_test(logo_test QT
   LIBS tessary_pictures)
 
 tessary_add_bench(bench_tilesheet SOURCES bench/bench_tilesheet.cpp
-  LIBS tessary_pictures benchmark::benchmark)
+  LIBS tessary_pictures tessary_mainform benchmark::benchmark)

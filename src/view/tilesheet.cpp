@@ -3,6 +3,9 @@
 #include "view/layout.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -60,9 +63,24 @@ QImage TileSheet::Render(int side) {
   if (sheet.isNull()) return sheet;
   // The tiles stand on black; parts the picture leaves transparent stay black.
   sheet.fill(Qt::black);
-  if (renderer_.isValid()) {
+  if (!renderer_.isValid()) return sheet;
+  const auto draw = [this, &sheet, side] {
     QPainter painter(&sheet);
     renderer_.render(&painter, QRectF(0, 0, side, side));
+  };
+  // The painter hands every large fill to the shared thread pool in small pieces and waits for
+  // them; on a machine with few cores that costs more than it saves (a large sheet took twice
+  // as long). Drawn on a thread of that pool, the painter keeps the work to itself.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool == nullptr || pool->contains(QThread::currentThread())) {
+    draw();
+    return sheet;
   }
+  QSemaphore done;
+  pool->start([&draw, &done] {
+    draw();
+    done.release();
+  });
+  done.acquire();
   return sheet;
 }
