@@ -289,7 +289,7 @@ finish() {
 }
 
 # The dialog on screen against the same dialog drawn offscreen from the same settings: where
-# the Parts put it, and its picture and texts.
+# the game puts it, and its picture and texts.
 check_dialog() {  # name reference expected-left expected-top
   local name=$1 reference=$2 x y
   IFS=, read -r x y _ < <(client_rect "$dialog")
