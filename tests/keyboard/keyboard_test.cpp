@@ -2,6 +2,7 @@
 // main window's platform window, where a modal dialog blocks them.
 #include "mainform.h"
 #include "program.h"
+#include "support/boardinput.h"
 #include "support/dialoghelper.h"
 #include "scores/yesno.h"
 #include "shell/hh_funcs.h"
@@ -52,35 +53,16 @@ struct GameRun {
 
   GameState& State() { return form->GameCore().State(); }
   CellPair Cursor() { return {State().CursorX, State().CursorY}; }
-  QPoint CellCentre(int col, int row) {
-    const PixelPoint at = CellOrigin(State(), col, row);
-    return {at.X + State().CellSize / 2, at.Y + State().CellSize / 2};
-  }
-  void MouseTo(int col, int row) {
-    const QPoint at = CellCentre(col, row);
-    QMouseEvent move(QEvent::MouseMove, at, form->box->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(form->box, &move);
-  }
-  void PressAt(QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, form->box->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->box, &press);
-  }
+  QPoint CellCentre(int col, int row) { return ::CellCentre(State(), col, row); }
+  void MouseTo(int col, int row) { SendMouseMove(*form->box, CellCentre(col, row)); }
+  void PressAt(QPoint at) { SendMousePress(*form->box, at); }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(form->windowHandle(), key, modifiers);
   }
   void Keys(std::initializer_list<Qt::Key> keys) {
     for (Qt::Key key : keys) Key(key);
   }
-  bool BlockMatchesPattern(int cx, int cy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      for (int dy = -1; dy <= 1; ++dy) {
-        if (State().Board[cx + dx][cy + dy] != State().Pattern(dx, dy)) return false;
-      }
-    }
-    return true;
-  }
+  bool BlockMatchesPattern(int cx, int cy) { return ::BlockMatchesPattern(State(), cx, cy); }
 
   MemoryStore store;
   ScriptedRandom random;

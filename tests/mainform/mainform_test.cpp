@@ -1,6 +1,7 @@
 #include "mainform.h"
 #include "program.h"
 #include "shell/programfolder.h"
+#include "support/boardinput.h"
 #include "support/dialoghelper.h"
 #include "scores/yesno.h"
 #include "shell/pictures.h"
@@ -56,29 +57,12 @@ class MainformTest : public ProgramFixture {
   QImage TileInside(int tile) {
     return TileImage(tile).copy(1, 1, State().CellSize - 4, State().CellSize - 4);
   }
-  QPoint CellCentre(int col, int row) {
-    const PixelPoint at = CellOrigin(State(), col, row);
-    return {at.X + State().CellSize / 2, at.Y + State().CellSize / 2};
-  }
-  void MoveTo(int col, int row) {
-    const QPoint at = CellCentre(col, row);
-    QMouseEvent move(QEvent::MouseMove, at, form->box->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(form->box, &move);
-  }
+  QPoint CellCentre(int col, int row) { return ::CellCentre(State(), col, row); }
+  void MoveTo(int col, int row) { SendMouseMove(*form->box, CellCentre(col, row)); }
   void PressAt(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, form->box->mapToGlobal(at), button, button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(form->box, &press);
+    SendMousePress(*form->box, at, button);
   }
-  bool BlockMatchesPattern(int cx, int cy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      for (int dy = -1; dy <= 1; ++dy) {
-        if (State().Board[cx + dx][cy + dy] != State().Pattern(dx, dy)) return false;
-      }
-    }
-    return true;
-  }
+  bool BlockMatchesPattern(int cx, int cy) { return ::BlockMatchesPattern(State(), cx, cy); }
   // The pixels a 2-pixel cursor frame centred on (cx, cy) covers.
   std::set<std::pair<int, int>> FramePixels(int cx, int cy) {
     GameState copy = State();
