@@ -2,10 +2,7 @@
 // by two_screens.json, the second scaled by QT_SCREEN_SCALE_FACTORS, both set up by this
 // program's own main before Qt starts.
 #include "mainform.h"
-#include "program.h"
-#include "support/faketicks.h"
-#include "support/memorystore.h"
-#include "support/scriptedrandom.h"
+#include "support/programfixture.h"
 #include "view/boardsurface.h"
 #include "view/layout.h"
 
@@ -21,7 +18,9 @@
 
 namespace {
 
-TEST(ScreenChangeTest, ABoardMovedToAFinerScreenIsDrawnAtItsPixels) {
+class ScreenChangeTest : public ProgramFixture {};
+
+TEST_F(ScreenChangeTest, ABoardMovedToAFinerScreenIsDrawnAtItsPixels) {
   QScreen* plain = nullptr;
   QScreen* fine = nullptr;
   for (QScreen* screen : QGuiApplication::screens()) {
@@ -31,13 +30,7 @@ TEST(ScreenChangeTest, ABoardMovedToAFinerScreenIsDrawnAtItsPixels) {
   ASSERT_TRUE(plain != nullptr && fine != nullptr);
   ASSERT_EQ(plain->devicePixelRatio(), 1);
   ASSERT_EQ(fine->devicePixelRatio(), 2);
-  MemoryStore store;
-  store.Put(kCommonSection, "tongue", "0");
-  ScriptedRandom random;
-  FakeTicks ticks;
-  Program program(store, &random, &ticks);
-  Tmainform& form = program.MainForm();
-  form.show();
+  Tmainform& form = *this->form;
   QApplication::processEvents();
   // Wherever the window first stood, on the plain screen it has the plain pixels.
   form.windowHandle()->setScreen(plain);
