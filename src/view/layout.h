@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/boardhit.h"
 #include "game/gamestate.h"
 #include "view/pixelrect.h"
