@@ -18,6 +18,7 @@
 #include "shell/infodlg.h"
 #include "shell/inisettingsstore.h"
 #include "shell/options.h"
+#include "shell/programfolder.h"
 #include "shell/settingskeys.h"
 #include "shell/tongdlg.h"
 #include "view/layout.h"
@@ -79,7 +80,7 @@ QImage Reference(const QString& name) {
   if (name == "options") {
     Sound sound;
     sound.SoundOn = store.ReadBool(kCommonSection, kSoundKey, true);
-    Music music(QApplication::applicationDirPath() + QLatin1Char('/'));
+    Music music(ProgramFolder());
     music.MusicOn = store.ReadBool(kCommonSection, kMusicKey, true);
     music.FindMusic();
     const int backMode = store.ReadInteger(kCommonSection, kBackModeKey, 0);

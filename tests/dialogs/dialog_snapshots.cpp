@@ -4,6 +4,7 @@
 #include "scores/highscoredlg.h"
 #include "shell/infodlg.h"
 #include "shell/options.h"
+#include "shell/programfolder.h"
 #include "shell/tongdlg.h"
 #include "support/memorystore.h"
 #include "view/music.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     int language = tongue;
     int backMode = 3;
     Sound sound;
-    Music music(QApplication::applicationDirPath() + QLatin1Char('/'));
+    Music music(ProgramFolder());
     music.FindMusic();
 
     const auto tongueOf = [&language] { return language; };
