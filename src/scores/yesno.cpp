@@ -20,8 +20,7 @@ struct Message {
   const char* English;
 };
 
-// Id 12 reads like a question but is a notice: the
-// pause always ends with the game going on.
+// Paused reads like a question but is a notice: the pause always ends with the game going on.
 constexpr std::array<Message, 12> kMessages{{
     {MessageId::LevelDone, false, "Hurra, geschafft!", "Hurrah, you did it!"},
     {MessageId::GiveUpLevel, true, "Willst Du die Stufe wirklich aufgeben?",

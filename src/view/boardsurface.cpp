@@ -66,9 +66,8 @@ void BoardSurface::EnsureCanvas() {
   const qreal ratio = devicePixelRatioF();
   if (canvasSize_ == wanted && canvas_.devicePixelRatio() == ratio) return;
   // A ratio that gives no whole number of pixels rounds up, so the surface is always covered.
-  const QSize pixels = ratio == 1 ? wanted
-                                  : QSize(static_cast<int>(std::ceil(wanted.width() * ratio)),
-                                          static_cast<int>(std::ceil(wanted.height() * ratio)));
+  const QSize pixels(static_cast<int>(std::ceil(wanted.width() * ratio)),
+                     static_cast<int>(std::ceil(wanted.height() * ratio)));
   if (canvasSize_ == wanted && !canvas_.isNull()) {
     // Only the screen's ratio changed: the board drawn so far stays, rescaled, until the next
     // Paint draws it at the new ratio; a small drawing in between must not blank it.

@@ -15,7 +15,6 @@ class PicturePanel : public QWidget {
   void SetPicture(const QPixmap& picture);
   // Widths in pixels; 0 leaves that part out.
   void SetEdge(int outerBevel, int border, int innerBevel);
-  // The width of the whole edge, where child widgets should not go.
 
  protected:
   void paintEvent(QPaintEvent* event) override;
