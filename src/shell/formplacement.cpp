@@ -62,6 +62,10 @@ PixelRect FormPlacement::PrimaryScreenRect() {
   return FromQRect(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
 }
 
+void FormPlacement::NoteFrame(const QWidget& window, const QMargins& frame) {
+  if (!frame.isNull() && NormalState(window)) normalFrame_ = frame;
+}
+
 QRect FormPlacement::Target(const QWidget& window, const QMargins& frame) const {
   const QSize designedOuter = designedClientSize_.grownBy(frame);
   // The minimum counts the window's frame. Where the window system draws none (no window
@@ -76,7 +80,7 @@ QRect FormPlacement::Target(const QWidget& window, const QMargins& frame) const 
 void FormPlacement::Restore(QWidget& window) {
   storedText_ = store_.ReadString(kCommonSection, kPlacementKey, "");
   const QMargins frame = FrameMargins(window);
-  if (!frame.isNull() && NormalState(window)) normalFrame_ = frame;
+  NoteFrame(window, frame);
   const QRect outer = Target(window, frame);
   waitingForFrame_ = frame.isNull();
   if (!waitingForFrame_) {
@@ -91,7 +95,7 @@ void FormPlacement::Restore(QWidget& window) {
 
 bool FormPlacement::AdjustForFrame(QWidget& window) {
   const QMargins frame = FrameMargins(window);
-  if (!frame.isNull() && NormalState(window)) normalFrame_ = frame;
+  NoteFrame(window, frame);
   if (!waitingForFrame_) return false;
   if (frame.isNull()) return true;
   waitingForFrame_ = false;

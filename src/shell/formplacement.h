@@ -40,6 +40,8 @@ class FormPlacement {
  private:
   // Where Restore puts the outer rectangle for a window with this frame.
   QRect Target(const QWidget& window, const QMargins& frame) const;
+  // Keeps the frame for OuterNormalRect when the window wears its normal one.
+  void NoteFrame(const QWidget& window, const QMargins& frame);
 
   SettingsStore& store_;
   QSize designedClientSize_;

@@ -137,10 +137,8 @@ Music::Music(QString programFolder, QString soundFont, Synthesis synthesis)
       soundFont_(std::move(soundFont)),
       synthesis_(synthesis) {}
 
-Music::~Music() {
-  Close();
-  midi_.reset();
-}
+// midi_, declared last, goes before the device it plays through.
+Music::~Music() { Close(); }
 
 void Music::FindMusic() {
   MusicFound = false;
@@ -204,8 +202,8 @@ bool Music::Open() {
   piece_ = file.read(kLargestPiece + 1);
   // Without its soundfont the synthesizer would play silence and call it music; that is no
   // music found.
-  if (!LooksLikeMidi(piece_) || !QFileInfo(soundFont_).isFile() ||
-      !QFileInfo(soundFont_).isReadable()) {
+  const QFileInfo soundFont(soundFont_);
+  if (!LooksLikeMidi(piece_) || !soundFont.isFile() || !soundFont.isReadable()) {
     piece_.clear();
     return false;
   }

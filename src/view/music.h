@@ -28,9 +28,9 @@ class Music {
  public:
   // The General MIDI soundfont the pieces are played with.
   static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-  // The pieces are written for plain instruments on a dry stage: they need neither reverb nor
-  // chorus, use few voices at once, and sound the same with linear interpolation, at a small
-  // part of the cost of the synthesizer's defaults. The gain sets the music's loudness.
+  // The pieces are written for plain instruments: they need no chorus, use few voices at once,
+  // and sound the same with linear interpolation, at a small part of the cost of the
+  // synthesizer's defaults. The gain sets the music's loudness.
   static constexpr Synthesis kSynthesis = {true, false, 64, 1, 2.5};
   // The synthesizer's own defaults, for comparison.
   static constexpr Synthesis kFullSynthesis = {true, true, 256, 4, 2.5};
