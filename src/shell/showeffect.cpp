@@ -6,26 +6,39 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int kFrameMs = 10;
 constexpr int kDotLength = 2;
 
-// A dotted one-pixel outline as a region: every other pair of pixels along each side.
-QRegion DottedOutline(const QRect& rect) {
-  QRegion region;
-  if (rect.width() <= 0 || rect.height() <= 0) return region;
+// The pieces of a dotted one-pixel outline: every other pair of pixels along each side.
+void AddDottedOutline(const QRect& rect, std::vector<QRect>& pieces) {
+  if (rect.width() <= 0 || rect.height() <= 0) return;
   for (int x = rect.left(); x <= rect.right(); x += 2 * kDotLength) {
     const int w = std::min(kDotLength, rect.right() - x + 1);
-    region += QRect(x, rect.top(), w, 1);
-    region += QRect(x, rect.bottom(), w, 1);
+    pieces.emplace_back(x, rect.top(), w, 1);
+    pieces.emplace_back(x, rect.bottom(), w, 1);
   }
   for (int y = rect.top(); y <= rect.bottom(); y += 2 * kDotLength) {
     const int h = std::min(kDotLength, rect.bottom() - y + 1);
-    region += QRect(rect.left(), y, 1, h);
-    region += QRect(rect.right(), y, 1, h);
+    pieces.emplace_back(rect.left(), y, 1, h);
+    pieces.emplace_back(rect.right(), y, 1, h);
   }
-  return region;
+}
+
+// Adding thousands of dots to one region one at a time costs time in the square of their
+// number (each union copies the region built so far), and the flourish runs while the window
+// first paints. Uniting them in pairs, then pairs of pairs, gives the same region in n log n.
+QRegion UniteAll(const std::vector<QRect>& pieces) {
+  std::vector<QRegion> regions(pieces.begin(), pieces.end());
+  if (regions.empty()) return QRegion();
+  for (std::size_t width = 1; width < regions.size(); width *= 2) {
+    for (std::size_t i = 0; i + width < regions.size(); i += 2 * width) {
+      regions[i] += regions[i + width];
+    }
+  }
+  return regions.front();
 }
 }  // namespace
 
@@ -96,11 +109,16 @@ void ShowEffect::Step() {
   }
 }
 
-void ShowEffect::ApplyShape() {
-  QRegion shape;
-  for (int step = progress_.Erased + 1; step <= progress_.Drawn; ++step) {
-    shape += DottedOutline(StepRect(from_, to_, step).translated(-area_.topLeft()));
+QRegion ShowEffect::Shape(QPoint from, const QRect& to, QPoint origin, Progress progress) {
+  std::vector<QRect> pieces;
+  for (int step = progress.Erased + 1; step <= progress.Drawn; ++step) {
+    AddDottedOutline(StepRect(from, to, step).translated(-origin), pieces);
   }
+  return UniteAll(pieces);
+}
+
+void ShowEffect::ApplyShape() {
+  QRegion shape = Shape(from_, to_, area_.topLeft(), progress_);
   // An empty mask would show the whole window; a single pixel off the outlines shows nothing.
   if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
   setMask(shape);

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +26,9 @@ class ShowEffect : public QWidget {
     int Erased = 0;
   };
   static Progress ProgressAt(qint64 elapsedMs);
+  // The window's shape for `progress`: the dotted outlines of the rectangles drawn and not yet
+  // erased, in coordinates relative to `origin`.
+  static QRegion Shape(QPoint from, const QRect& to, QPoint origin, Progress progress);
 
   // Starts the effect and returns at once; the widget deletes itself when done.
   static ShowEffect* Start(QPoint from, const QRect& to);

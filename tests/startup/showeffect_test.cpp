@@ -1,6 +1,7 @@
 #include "shell/showeffect.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,42 @@ TEST(ShowEffect, DrawsAllThenErasesAllInTheSameOrderWithinAThirdOfASecond) {
     EXPECT_NEAR(p.Drawn, c.drawn, 1) << c.ms;
     EXPECT_NEAR(p.Erased, c.erased, 1) << c.ms;
     EXPECT_LE(p.Erased, p.Drawn);
+  }
+}
+
+TEST(ShowEffect, ShapeIsExactlyTheDotsOfTheOutlinesStillShowing) {
+  // Every pixel of the area against the outlines drawn dot by dot: two pixels on, two off,
+  // from each rectangle's top-left corner along every side.
+  const QPoint pointer(37, 211);
+  const QRect window(5, 3, 260, 190);
+  const QRect area = window.united(QRect(pointer, QSize(1, 1)));
+  for (const ShowEffect::Progress progress :
+       {ShowEffect::Progress{1, 0}, ShowEffect::Progress{23, 0}, ShowEffect::Progress{40, 17},
+        ShowEffect::Progress{40, 39}, ShowEffect::Progress{40, 40}}) {
+    QImage expected(area.size(), QImage::Format_Mono);
+    expected.fill(0);
+    for (int step = progress.Erased + 1; step <= progress.Drawn; ++step) {
+      const QRect r =
+          ShowEffect::StepRect(pointer, window, step).translated(-area.topLeft());
+      for (int x = r.left(); x <= r.right(); ++x) {
+        if ((x - r.left()) % 4 >= 2) continue;
+        expected.setPixel(x, r.top(), 1);
+        expected.setPixel(x, r.bottom(), 1);
+      }
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        if ((y - r.top()) % 4 >= 2) continue;
+        expected.setPixel(r.left(), y, 1);
+        expected.setPixel(r.right(), y, 1);
+      }
+    }
+    const QRegion shape = ShowEffect::Shape(pointer, window, area.topLeft(), progress);
+    int wrong = 0;
+    for (int y = 0; y < area.height(); ++y) {
+      for (int x = 0; x < area.width(); ++x) {
+        wrong += shape.contains(QPoint(x, y)) != (expected.pixelIndex(x, y) == 1);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << progress.Drawn << " drawn, " << progress.Erased << " erased";
   }
 }
 
