@@ -76,11 +76,12 @@ ShowEffect::ShowEffect(QPoint from, const QRect& to)
                            Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
                            Qt::BypassWindowManagerHint),
       from_(from),
-      to_(to) {
+      to_(to),
+      area_(to.united(QRect(from, QSize(1, 1)))),
+      shapes_(from, to, area_.topLeft()) {
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  area_ = to_.united(QRect(from_, QSize(1, 1)));
   setGeometry(area_);
   // The rectangles invert what lies beneath them; where the screen cannot be read they are
   // drawn dark on light.
@@ -117,8 +118,30 @@ QRegion ShowEffect::Shape(QPoint from, const QRect& to, QPoint origin, Progress 
   return UniteAll(pieces);
 }
 
+QRegion ShowEffect::Shapes::Outline(int step) const {
+  std::vector<QRect> pieces;
+  AddDottedOutline(StepRect(from_, to_, step).translated(-origin_), pieces);
+  return UniteAll(pieces);
+}
+
+QRegion ShowEffect::Shapes::At(Progress progress) {
+  if (progress.Erased == 0 && progress.Drawn >= drawnUpTo_) {
+    while (drawnUpTo_ < progress.Drawn) drawn_ += Outline(++drawnUpTo_);
+    return drawn_;
+  }
+  if (progress.Drawn == kSteps && progress.Erased < kSteps) {
+    if (fromStep_.empty()) {
+      fromStep_.resize(kSteps + 2);
+      for (int step = kSteps; step >= 1; --step)
+        fromStep_[step] = fromStep_[step + 1] + Outline(step);
+    }
+    return fromStep_[progress.Erased + 1];
+  }
+  return Shape(from_, to_, origin_, progress);
+}
+
 void ShowEffect::ApplyShape() {
-  QRegion shape = Shape(from_, to_, area_.topLeft(), progress_);
+  QRegion shape = shapes_.At(progress_);
   // An empty mask would show the whole window; a single pixel off the outlines shows nothing.
   if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
   setMask(shape);

@@ -53,8 +53,7 @@ TEST(ShowEffect, ShapeIsExactlyTheDotsOfTheOutlinesStillShowing) {
     QImage expected(area.size(), QImage::Format_Mono);
     expected.fill(0);
     for (int step = progress.Erased + 1; step <= progress.Drawn; ++step) {
-      const QRect r =
-          ShowEffect::StepRect(pointer, window, step).translated(-area.topLeft());
+      const QRect r = ShowEffect::StepRect(pointer, window, step).translated(-area.topLeft());
       for (int x = r.left(); x <= r.right(); ++x) {
         if ((x - r.left()) % 4 >= 2) continue;
         expected.setPixel(x, r.top(), 1);
@@ -74,6 +73,20 @@ TEST(ShowEffect, ShapeIsExactlyTheDotsOfTheOutlinesStillShowing) {
       }
     }
     EXPECT_EQ(wrong, 0) << progress.Drawn << " drawn, " << progress.Erased << " erased";
+  }
+}
+
+TEST(ShowEffect, ShapesMadeStepByStepAreTheShapesMadeAtOnce) {
+  const QPoint pointer(900, 20);
+  const QRect window(100, 50, 720, 500);
+  const QPoint origin = window.united(QRect(pointer, QSize(1, 1))).topLeft();
+  // Progress as a running effect meets it: uneven strides, a repeat, all drawn, then erased.
+  const ShowEffect::Progress seen[] = {{0, 0},  {1, 0},  {2, 0},   {2, 0},   {9, 0},   {40, 0},
+                                       {40, 1}, {40, 1}, {40, 13}, {40, 39}, {40, 40}, {40, 40}};
+  ShowEffect::Shapes shapes(pointer, window, origin);
+  for (const ShowEffect::Progress progress : seen) {
+    EXPECT_EQ(shapes.At(progress), ShowEffect::Shape(pointer, window, origin, progress))
+        << progress.Drawn << " drawn, " << progress.Erased << " erased";
   }
 }
 
