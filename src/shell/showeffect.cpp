@@ -6,39 +6,27 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
 constexpr int kFrameMs = 10;
 constexpr int kDotLength = 2;
 
-// The pieces of a dotted one-pixel outline: every other pair of pixels along each side.
-void AddDottedOutline(const QRect& rect, std::vector<QRect>& pieces) {
-  if (rect.width() <= 0 || rect.height() <= 0) return;
-  for (int x = rect.left(); x <= rect.right(); x += 2 * kDotLength) {
-    const int w = std::min(kDotLength, rect.right() - x + 1);
-    pieces.emplace_back(x, rect.top(), w, 1);
-    pieces.emplace_back(x, rect.bottom(), w, 1);
-  }
-  for (int y = rect.top(); y <= rect.bottom(); y += 2 * kDotLength) {
-    const int h = std::min(kDotLength, rect.bottom() - y + 1);
-    pieces.emplace_back(rect.left(), y, 1, h);
-    pieces.emplace_back(rect.right(), y, 1, h);
-  }
-}
+// Pixel spans [first, last) of one row, sorted, with touching or overlapping ones joined.
+using Spans = std::vector<std::pair<int, int>>;
 
-// Adding thousands of dots to one region one at a time costs time in the square of their
-// number (each union copies the region built so far), and the flourish runs while the window
-// first paints. Uniting them in pairs, then pairs of pairs, gives the same region in n log n.
-QRegion UniteAll(const std::vector<QRect>& pieces) {
-  std::vector<QRegion> regions(pieces.begin(), pieces.end());
-  if (regions.empty()) return QRegion();
-  for (std::size_t width = 1; width < regions.size(); width *= 2) {
-    for (std::size_t i = 0; i + width < regions.size(); i += 2 * width) {
-      regions[i] += regions[i + width];
+void Join(Spans& spans) {
+  std::sort(spans.begin(), spans.end());
+  std::size_t kept = 0;
+  for (const auto& span : spans) {
+    if (kept > 0 && span.first <= spans[kept - 1].second) {
+      spans[kept - 1].second = std::max(spans[kept - 1].second, span.second);
+    } else {
+      spans[kept++] = span;
     }
   }
-  return regions.front();
+  spans.resize(kept);
 }
 }  // namespace
 
@@ -77,8 +65,7 @@ ShowEffect::ShowEffect(QPoint from, const QRect& to)
                            Qt::BypassWindowManagerHint),
       from_(from),
       to_(to),
-      area_(to.united(QRect(from, QSize(1, 1)))),
-      shapes_(from, to, area_.topLeft()) {
+      area_(to.united(QRect(from, QSize(1, 1)))) {
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -111,37 +98,54 @@ void ShowEffect::Step() {
 }
 
 QRegion ShowEffect::Shape(QPoint from, const QRect& to, QPoint origin, Progress progress) {
-  std::vector<QRect> pieces;
+  // Built row by row straight into the region's own form (bands of rows with equal spans):
+  // uniting thousands of single dots costs a thousand times more, and the flourish runs while
+  // the window first paints.
+  std::vector<QRect> outlines;
   for (int step = progress.Erased + 1; step <= progress.Drawn; ++step) {
-    AddDottedOutline(StepRect(from, to, step).translated(-origin), pieces);
+    const QRect outline = StepRect(from, to, step).translated(-origin);
+    if (outline.width() > 0 && outline.height() > 0) outlines.push_back(outline);
   }
-  return UniteAll(pieces);
-}
-
-QRegion ShowEffect::Shapes::Outline(int step) const {
-  std::vector<QRect> pieces;
-  AddDottedOutline(StepRect(from_, to_, step).translated(-origin_), pieces);
-  return UniteAll(pieces);
-}
-
-QRegion ShowEffect::Shapes::At(Progress progress) {
-  if (progress.Erased == 0 && progress.Drawn >= drawnUpTo_) {
-    while (drawnUpTo_ < progress.Drawn) drawn_ += Outline(++drawnUpTo_);
-    return drawn_;
+  if (outlines.empty()) return QRegion();
+  int top = outlines.front().top();
+  int bottom = outlines.front().bottom();
+  for (const QRect& outline : outlines) {
+    top = std::min(top, outline.top());
+    bottom = std::max(bottom, outline.bottom());
   }
-  if (progress.Drawn == kSteps && progress.Erased < kSteps) {
-    if (fromStep_.empty()) {
-      fromStep_.resize(kSteps + 2);
-      for (int step = kSteps; step >= 1; --step)
-        fromStep_[step] = fromStep_[step + 1] + Outline(step);
+  std::vector<QRect> bands;
+  Spans band;
+  int bandTop = top;
+  Spans row;
+  // One row past the last closes the last band.
+  for (int y = top; y <= bottom + 1; ++y) {
+    row.clear();
+    for (const QRect& outline : outlines) {
+      if (y < outline.top() || y > outline.bottom()) continue;
+      if (y == outline.top() || y == outline.bottom()) {
+        for (int x = outline.left(); x <= outline.right(); x += 2 * kDotLength) {
+          row.emplace_back(x, std::min(x + kDotLength, outline.right() + 1));
+        }
+      }
+      if ((y - outline.top()) % (2 * kDotLength) < kDotLength) {
+        row.emplace_back(outline.left(), outline.left() + 1);
+        row.emplace_back(outline.right(), outline.right() + 1);
+      }
     }
-    return fromStep_[progress.Erased + 1];
+    Join(row);
+    if (row == band) continue;
+    for (const auto& [first, last] : band)
+      bands.emplace_back(first, bandTop, last - first, y - bandTop);
+    band = row;
+    bandTop = y;
   }
-  return Shape(from_, to_, origin_, progress);
+  QRegion shape;
+  shape.setRects(bands.data(), static_cast<int>(bands.size()));
+  return shape;
 }
 
 void ShowEffect::ApplyShape() {
-  QRegion shape = shapes_.At(progress_);
+  QRegion shape = Shape(from_, to_, area_.topLeft(), progress_);
   // An empty mask would show the whole window; a single pixel off the outlines shows nothing.
   if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
   setMask(shape);

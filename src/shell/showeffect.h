@@ -7,8 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <vector>
-
 // The opening flourish: 40 dotted rectangles grow in equal steps from a point (the mouse
 // pointer) to the window's outer rectangle, then go again in the same order. Drawn on a
 // frameless, input-transparent window shaped to the rectangles' outlines, in the inverted
@@ -32,25 +30,6 @@ class ShowEffect : public QWidget {
   // erased, in coordinates relative to `origin`.
   static QRegion Shape(QPoint from, const QRect& to, QPoint origin, Progress progress);
 
-  // The same shapes as `Shape`, for progress that only moves forward, at a fraction of the cost:
-  // while drawing, each new outline is added to the shape before; once erasing starts, the
-  // shapes from each step to the last are made once, from the last one backwards.
-  class Shapes {
-   public:
-    Shapes(QPoint from, const QRect& to, QPoint origin) : from_(from), to_(to), origin_(origin) {}
-    QRegion At(Progress progress);
-
-   private:
-    QRegion Outline(int step) const;
-
-    QPoint from_;
-    QRect to_;
-    QPoint origin_;
-    int drawnUpTo_ = 0;
-    QRegion drawn_;
-    std::vector<QRegion> fromStep_;
-  };
-
   // Starts the effect and returns at once; the widget deletes itself when done.
   static ShowEffect* Start(QPoint from, const QRect& to);
 
@@ -72,5 +51,4 @@ class ShowEffect : public QWidget {
   QElapsedTimer clock_;
   QTimer frames_;
   Progress progress_;
-  Shapes shapes_;
 };

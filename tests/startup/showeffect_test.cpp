@@ -76,20 +76,6 @@ TEST(ShowEffect, ShapeIsExactlyTheDotsOfTheOutlinesStillShowing) {
   }
 }
 
-TEST(ShowEffect, ShapesMadeStepByStepAreTheShapesMadeAtOnce) {
-  const QPoint pointer(900, 20);
-  const QRect window(100, 50, 720, 500);
-  const QPoint origin = window.united(QRect(pointer, QSize(1, 1))).topLeft();
-  // Progress as a running effect meets it: uneven strides, a repeat, all drawn, then erased.
-  const ShowEffect::Progress seen[] = {{0, 0},  {1, 0},  {2, 0},   {2, 0},   {9, 0},   {40, 0},
-                                       {40, 1}, {40, 1}, {40, 13}, {40, 39}, {40, 40}, {40, 40}};
-  ShowEffect::Shapes shapes(pointer, window, origin);
-  for (const ShowEffect::Progress progress : seen) {
-    EXPECT_EQ(shapes.At(progress), ShowEffect::Shape(pointer, window, origin, progress))
-        << progress.Drawn << " drawn, " << progress.Erased << " erased";
-  }
-}
-
 TEST(ShowEffect, RunsToItsEndWithoutTakingInputAndCleansUp) {
   ShowEffect* effect = ShowEffect::Start(QPoint(10, 10), QRect(100, 100, 300, 200));
   EXPECT_TRUE(effect->windowFlags() & Qt::WindowTransparentForInput);
