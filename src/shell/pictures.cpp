@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -69,7 +72,7 @@ const Entry* Find(PictureList list, int position) {
 }
 
 // The stored picture for `ratio`: the fine copy above 1, falling back to the plain one.
-QImage Stored(const Entry& entry, qreal ratio) {
+QImage Decoded(const Entry& entry, qreal ratio) {
   const QString plain = QString(":/pictures/") + entry.file;
   if (ratio <= 1) return QImage(plain);
   QString fine = plain;
@@ -78,6 +81,19 @@ QImage Stored(const Entry& entry, qreal ratio) {
   if (image.isNull()) return QImage(plain);
   image.setDevicePixelRatio(2);
   return image;
+}
+
+// The same few pictures are asked for again and again (every dialog has the same back, panel and
+// ticks), and unpacking them was a fifth of the work from launch to the first frame. Each is
+// unpacked once per set; callers get shared copies that detach if they change them.
+QImage Stored(const Entry& entry, qreal ratio) {
+  static std::mutex guard;
+  static std::map<std::pair<const Entry*, bool>, QImage> decoded;
+  const std::pair<const Entry*, bool> key(&entry, ratio > 1);
+  const std::lock_guard<std::mutex> lock(guard);
+  auto found = decoded.find(key);
+  if (found == decoded.end()) found = decoded.emplace(key, Decoded(entry, ratio)).first;
+  return found->second;
 }
 
 // Brings a picture to exactly `ratio` device pixels per game pixel, so that drawing it is a

@@ -363,6 +363,21 @@ TEST(PictureLists, EmptyAndUnknownPositionsGiveNullPictures) {
   EXPECT_TRUE(resources.Btns(100).isNull());
 }
 
+TEST(PictureLists, APictureChangedByOneCallerIsWholeForTheNext) {
+  // Pictures are unpacked once and handed out as shared copies: painting on one must not
+  // reach the others, at either set of pictures.
+  for (const qreal ratio : {1.0, 2.0}) {
+    const QImage first = PictureImage(PictureList::Dlgs, 1, ratio);
+    QImage scribbled = PictureImage(PictureList::Dlgs, 1, ratio);
+    scribbled.fill(Qt::red);
+    QPixmap keyed = Picture(PictureList::Dlgs, 5, ratio);
+    keyed.fill(Qt::red);
+    EXPECT_EQ(PictureImage(PictureList::Dlgs, 1, ratio), first) << ratio;
+    EXPECT_NE(PictureImage(PictureList::Dlgs, 1, ratio), scribbled) << ratio;
+    EXPECT_NE(Picture(PictureList::Dlgs, 5, ratio).toImage(), keyed.toImage()) << ratio;
+  }
+}
+
 TEST(PictureLists, TransparentColourIsAppliedPerPicture) {
   TDlgResources resources;
   for (const Keyed& k : kKeyed) {
