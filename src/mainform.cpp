@@ -137,7 +137,8 @@ Tmainform::~Tmainform() {
   timer_->stop();
   QObject::disconnect(planBeforeSleep_);
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
-  placement_->Save(*this);
+  // A window that closed saved its place with the settings; one that never closed saves it now.
+  if (!closed_) placement_->Save(*this);
   // FormDestroy: the help hook goes, closing every help window it opened, and the viewer is
   // asked once more to close whatever is left.
   helpHook_.reset();
@@ -539,6 +540,10 @@ void Tmainform::Leave() {
   store_.WriteBool(kCommonSection, kMusicKey, music_.MusicChosen);
   store_.WriteInteger(kCommonSection, kTongueKey, tongue_);
   store_.WriteInteger(kCommonSection, kBackModeKey, backMode_);
+  // The place goes into the same change: one replacement of the file at the close, not two,
+  // and a stop that cuts the process short after this keeps both. The window does not move
+  // any more once it has closed.
+  placement_->Save(*this);
   // From here nothing renders tiles any more; a late paint only copies the canvas out.
   closed_ = true;
   tileSheet_.Release();

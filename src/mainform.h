@@ -85,7 +85,8 @@ class Tmainform : public QWidget, public GameHost {
   bool SessionEnding(bool mayAsk);
   // The message dialog, made after this window; Execute answers Cancel until it is there.
   void SetYesNoDlg(TYesNoDlg* dialog) { yesNoDlg_ = dialog; }
-  // True once the close handler has run: timer stopped, settings written, tile sheet released.
+  // True once the close handler has run: timer stopped, settings and placement written as one
+  // change, tile sheet released.
   bool Closed() const { return closed_; }
 
   // --- the process-wide choices the dialogs change
