@@ -450,7 +450,9 @@ void Tmainform::FormShow() {
   if (!firstShowPending_) return;
   firstShowPending_ = false;
   if (tongue_ == kTongueUnchosen) {
+    askingFirstQuestion_ = true;
     if (TongueQuestionHook) TongueQuestionHook();
+    askingFirstQuestion_ = false;
     ApplyLanguage();
   }
 }
@@ -542,8 +544,10 @@ void Tmainform::Leave() {
   store_.WriteInteger(kCommonSection, kBackModeKey, backMode_);
   // The place goes into the same change: one replacement of the file at the close, not two,
   // and a stop that cuts the process short after this keeps both. The window does not move
-  // any more once it has closed.
-  placement_->Save(*this);
+  // any more once it has closed. While the first showing still asks the language the window
+  // has not been on the screen: its rectangle is a guess without the frame, and the place the
+  // player left it last time stays stored.
+  if (!askingFirstQuestion_) placement_->Save(*this);
   // From here nothing renders tiles any more; a late paint only copies the canvas out.
   closed_ = true;
   tileSheet_.Release();

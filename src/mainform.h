@@ -178,6 +178,8 @@ class Tmainform : public QWidget, public GameHost {
   int tongue_ = kTongueUnchosen;
   int backMode_ = 0;
   bool firstShowPending_ = true;
+  // The first showing asks the language before the window is on the screen.
+  bool askingFirstQuestion_ = false;
   bool closed_ = false;
   QTimer* frameWatch_ = nullptr;
   QElapsedTimer frameWatchClock_;

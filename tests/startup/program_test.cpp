@@ -160,6 +160,31 @@ TEST(ProgramLifeTest, WindowsGoInReverseOrderAndThePlacementIsKept) {
   EXPECT_FALSE(store.Contains(kCommonSection, "MainFormColor"));
 }
 
+TEST(ProgramLifeTest, AnEndDuringTheFirstLanguageQuestionKeepsTheSettingsAndTheOldPlace) {
+  // The window is not on the screen yet: its rectangle is no place the player left it.
+  for (const std::string placement : {"", "200,0,1,150,120,855,605"}) {
+    SCOPED_TRACE(placement);
+    MemoryStore store;
+    if (!placement.empty()) store.Put(kCommonSection, "MainForm", placement);
+    ScriptedRandom random;
+    FakeTicks ticks;
+    {
+      Program program(store, &random, &ticks);
+      Tmainform& form = program.MainForm();
+      WhenModalShows([&](QWidget* question) {
+        EXPECT_EQ(question, &program.TongueDlg());
+        EXPECT_TRUE(form.SessionEnding(false));
+        question->close();
+      });
+      form.show();
+      EXPECT_TRUE(form.Closed());
+    }
+    EXPECT_EQ(store.Value(kCommonSection, "tongue"), "-1");
+    EXPECT_EQ(store.Value(kCommonSection, "sound"), "1");
+    EXPECT_EQ(store.Value(kCommonSection, "MainForm").value_or(""), placement);
+  }
+}
+
 TEST(ProgramLifeTest, RulesOpenInTheLanguageOfTongueAndCloseWithTheMainWindow) {
   HelpKitStart();
   ASSERT_TRUE(HelpKit().HelpInstalled);
