@@ -41,3 +41,4 @@ tessary_add_desktop_test(desktop_debug_header debug_header_test.sh)
 # signals a session manager, a terminal or Ctrl+C sends.
 tessary_add_desktop_test(desktop_scale scale_test.sh)
 set_tests_properties(desktop_scale PROPERTIES TIMEOUT 400)
+tessary_add_desktop_test(desktop_signals signal_test.sh)
