@@ -519,19 +519,17 @@ void Tmainform::moveEvent(QMoveEvent* event) {
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
-  if (closed_ || !game_->CloseQuery()) {
-    event->setAccepted(closed_);
-    return;
-  }
-  Leave();
-  event->accept();
+  const bool mayClose = closed_ || game_->CloseQuery();
+  // The session may have ended while the question was open (a stop signal); it left then.
+  if (mayClose && !closed_) Leave();
+  event->setAccepted(closed_);
 }
 
 bool Tmainform::SessionEnding(bool mayAsk) {
   if (closed_) return true;
   // Without leave to ask, the session ends anyway; what this run changed is kept all the same.
-  if (mayAsk && !game_->CloseQuery()) return false;
-  Leave();
+  if (mayAsk && !game_->CloseQuery()) return closed_;
+  if (!closed_) Leave();
   return true;
 }
 

@@ -130,6 +130,22 @@ TEST_F(ProgramTest, EndOfTheDesktopSessionWithoutLeaveToAskStillKeepsTheSettings
   EXPECT_EQ(SettingsKeysWritten(store), kSettingsWritten);
 }
 
+TEST_F(ProgramTest, AnEndOfTheSessionUnderTheCloseQuestionLeavesOnce) {
+  // A stop signal ends the session while the question waits; the answer that follows, yes or
+  // no, changes nothing more.
+  for (const Qt::Key answer : {Qt::Key_J, Qt::Key_N}) {
+    SetUp();
+    WhenModalShows([&](QWidget* dialog) {
+      EXPECT_TRUE(form->SessionEnding(false));
+      QTest::keyClick(dialog, answer);
+    });
+    form->ExitBtn->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(SettingsKeysWritten(store), kSettingsWritten);
+    EXPECT_EQ(store.Changes().size(), 1u);
+  }
+}
+
 TEST(ProgramLifeTest, WindowsGoInReverseOrderAndThePlacementIsKept) {
   MemoryStore store;
   store.Put(kCommonSection, "tongue", "1");
