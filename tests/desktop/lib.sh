@@ -295,7 +295,8 @@ check_dialog() {  # name reference expected-left expected-top
   local name=$1 reference=$2 x y
   IFS=, read -r x y _ < <(client_rect "$dialog")
   check_equal "$name: place" "$3,$4" "$x,$y"
-  "$PROBE" ref "$reference" "$work/ref-$reference.png"
+  # Drawn from the settings this game reads, never from the real ones of whoever runs the test.
+  XDG_CONFIG_HOME="$config" "$PROBE" ref "$reference" "$work/ref-$reference.png"
   compare_on_screen "$name: shows as drawn" "$work/ref-$reference.png" "$x" "$y"
 }
 
