@@ -1,17 +1,19 @@
+#include "mainform.h"
 #include "program.h"
+#include "shell/desktopscale.h"
 #include "shell/hh_funcs.h"
 #include "shell/inisettingsstore.h"
+#include "shell/stopsignals.h"
 #include "view/hintstyle.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
-  // The game's sizes are its own pixels and do not grow with a screen's dots per inch. A scale
-  // set on purpose (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) still applies: the window grows
-  // by it and everything is drawn at the screen's own pixels.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  FollowDesktopScale();
   QApplication app(argc, argv);
+  // A stop asked for by a signal, which may come before the loop runs, waits in the listener.
+  StopSignals stopSignals;
   // The help kit comes first, before any window exists.
   HelpKitStart();
   InstallHintStyle();
@@ -24,8 +26,18 @@ int main(int argc, char** argv) {
   {
     IniSettingsStore store;
     Program program(store);
+    // Stopped by a signal, the game ends as at the end of a desktop session that does not let
+    // it ask: this run's settings and the window's place are kept, and the process ends well.
+    bool stopped = false;
+    QObject::connect(&stopSignals, &StopSignals::Stopped, &program.MainForm(), [&] {
+      stopped = true;
+      program.MainForm().SessionEnding(false);
+      QCoreApplication::exit(0);
+    });
     program.Show();
-    result = app.exec();
+    // A stop during the first showing (the language question) ended the loops before the
+    // main one began; that one would otherwise wait for a close that never comes.
+    if (!stopped) result = app.exec();
   }
   HelpKitEnd();
   return result;

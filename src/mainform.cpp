@@ -137,7 +137,8 @@ Tmainform::~Tmainform() {
   timer_->stop();
   QObject::disconnect(planBeforeSleep_);
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
-  placement_->Save(*this);
+  // A window that closed saved its place with the settings; one that never closed saves it now.
+  if (!closed_) placement_->Save(*this);
   // FormDestroy: the help hook goes, closing every help window it opened, and the viewer is
   // asked once more to close whatever is left.
   helpHook_.reset();
@@ -449,7 +450,9 @@ void Tmainform::FormShow() {
   if (!firstShowPending_) return;
   firstShowPending_ = false;
   if (tongue_ == kTongueUnchosen) {
+    askingFirstQuestion_ = true;
     if (TongueQuestionHook) TongueQuestionHook();
+    askingFirstQuestion_ = false;
     ApplyLanguage();
   }
 }
@@ -516,19 +519,17 @@ void Tmainform::moveEvent(QMoveEvent* event) {
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
-  if (closed_ || !game_->CloseQuery()) {
-    event->setAccepted(closed_);
-    return;
-  }
-  Leave();
-  event->accept();
+  const bool mayClose = closed_ || game_->CloseQuery();
+  // The session may have ended while the question was open (a stop signal); it left then.
+  if (mayClose && !closed_) Leave();
+  event->setAccepted(closed_);
 }
 
 bool Tmainform::SessionEnding(bool mayAsk) {
   if (closed_) return true;
   // Without leave to ask, the session ends anyway; what this run changed is kept all the same.
-  if (mayAsk && !game_->CloseQuery()) return false;
-  Leave();
+  if (mayAsk && !game_->CloseQuery()) return closed_;
+  if (!closed_) Leave();
   return true;
 }
 
@@ -539,6 +540,12 @@ void Tmainform::Leave() {
   store_.WriteBool(kCommonSection, kMusicKey, music_.MusicChosen);
   store_.WriteInteger(kCommonSection, kTongueKey, tongue_);
   store_.WriteInteger(kCommonSection, kBackModeKey, backMode_);
+  // The place goes into the same change: one replacement of the file at the close, not two,
+  // and a stop that cuts the process short after this keeps both. The window does not move
+  // any more once it has closed. While the first showing still asks the language the window
+  // has not been on the screen: its rectangle is a guess without the frame, and the place the
+  // player left it last time stays stored.
+  if (!askingFirstQuestion_) placement_->Save(*this);
   // From here nothing renders tiles any more; a late paint only copies the canvas out.
   closed_ = true;
   tileSheet_.Release();

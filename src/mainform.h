@@ -85,7 +85,8 @@ class Tmainform : public QWidget, public GameHost {
   bool SessionEnding(bool mayAsk);
   // The message dialog, made after this window; Execute answers Cancel until it is there.
   void SetYesNoDlg(TYesNoDlg* dialog) { yesNoDlg_ = dialog; }
-  // True once the close handler has run: timer stopped, settings written, tile sheet released.
+  // True once the close handler has run: timer stopped, settings and placement written as one
+  // change, tile sheet released.
   bool Closed() const { return closed_; }
 
   // --- the process-wide choices the dialogs change
@@ -177,6 +178,8 @@ class Tmainform : public QWidget, public GameHost {
   int tongue_ = kTongueUnchosen;
   int backMode_ = 0;
   bool firstShowPending_ = true;
+  // The first showing asks the language before the window is on the screen.
+  bool askingFirstQuestion_ = false;
   bool closed_ = false;
   QTimer* frameWatch_ = nullptr;
   QElapsedTimer frameWatchClock_;

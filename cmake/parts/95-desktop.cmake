@@ -36,3 +36,9 @@ endforeach()
 tessary_add_desktop_test(desktop_dialogs dialogs_test.sh)
 tessary_add_desktop_test(desktop_play play_test.sh)
 tessary_add_desktop_test(desktop_debug_header debug_header_test.sh)
+
+# At the desktop's scale (Xft.dpi 144 and 192) on a screen of 2560 x 1600; and stopped by the
+# signals a session manager, a terminal or Ctrl+C sends.
+tessary_add_desktop_test(desktop_scale scale_test.sh)
+set_tests_properties(desktop_scale PROPERTIES TIMEOUT 400)
+tessary_add_desktop_test(desktop_signals signal_test.sh)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QTextBrowser>
 
 class QHelpEngineCore;
@@ -13,6 +14,10 @@ class HelpBrowser : public QTextBrowser {
   void SetEngine(const QHelpEngineCore* engine) { engine_ = engine; }
 
   QVariant loadResource(int type, const QUrl& name) override;
+  // A picture of the help file for a screen of `ratio` device pixels per pixel: above 1 its
+  // twice-as-fine copy (name@2x.png), at the picture's own size and exactly that ratio; null
+  // where there is no such copy, and the plain picture serves.
+  QImage Picture(const QUrl& file, qreal ratio) const;
 
  private:
   void FollowLink(const QUrl& link);

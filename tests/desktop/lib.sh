@@ -1,6 +1,7 @@
 # Shared by the desktop tests: a private X server (Xvfb, screenshots from its framebuffer file),
 # a window manager, the real program with a private config folder, and the mouse and keys.
-# Sourced; needs TESSARY (the program) and PROBE (tests/desktop/probe.cpp) in the environment.
+# Sourced; needs TESSARY (the program) and PROBE (tests/desktop/probe.cpp) in the environment;
+# SCREEN_SIZE (default 1280x800) is the size of the screen in its pixels.
 set -Eeuo pipefail
 # Says where a command failed; the test ends there.
 trap 'echo "FAIL: line $LINENO of ${BASH_SOURCE[0]##*/}: $BASH_COMMAND" >&2' ERR
@@ -99,7 +100,7 @@ start_x() {
   for tries in $(seq 30); do
     display=$((display + 1))
     if [[ -e "/tmp/.X$display-lock" || -e "/tmp/.X11-unix/X$display" ]]; then continue; fi
-    Xvfb ":$display" -screen 0 1280x800x24 -fbdir "$work/fb" -nolisten tcp \
+    Xvfb ":$display" -screen 0 "${SCREEN_SIZE:-1280x800}x24" -fbdir "$work/fb" -nolisten tcp \
       >"$work/xvfb.log" 2>&1 &
     pid=$!
     end=$((SECONDS + 20))
@@ -294,7 +295,8 @@ check_dialog() {  # name reference expected-left expected-top
   local name=$1 reference=$2 x y
   IFS=, read -r x y _ < <(client_rect "$dialog")
   check_equal "$name: place" "$3,$4" "$x,$y"
-  "$PROBE" ref "$reference" "$work/ref-$reference.png"
+  # Drawn from the settings this game reads, never from the real ones of whoever runs the test.
+  XDG_CONFIG_HOME="$config" "$PROBE" ref "$reference" "$work/ref-$reference.png"
   compare_on_screen "$name: shows as drawn" "$work/ref-$reference.png" "$x" "$y"
 }
 

@@ -11,6 +11,14 @@
 //                                   (the lit length of the time bar, and its whole length)
 //   probe number SHOT X Y LO HI     the whole number from LO to HI whose picture in the
 //                                   toolbar's white bold figures is at X,Y, or "none"
+//   probe fine PNG RATIO ROWS OUT   a twice-as-fine picture (name@2x.png) as a screen of RATIO
+//                                   shows it, smoothly brought to that ratio; its top ROWS rows
+//                                   (in the picture's own pixels) only
+//   probe face PNG RATIO OUT        a button's face from its twice-as-fine picture (a file or
+//                                   ":/pictures/name@2x.png") at RATIO, see-through pixels black
+//   probe locate SHOT REF X0 Y0 X1 Y1  where in that part of SHOT the picture REF lies best:
+//                                   "X Y SHARE"
+//   A compare or locate skips the black pixels of a REF whose name ends in ".masked.png".
 #include "game/tongue.h"
 #include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
@@ -34,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -97,15 +106,85 @@ bool Near(QRgb a, QRgb b, int tolerance) {
          std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-double Compare(const QImage& shot, const QImage& reference, int x, int y) {
+// A masked reference counts only where it is not black: what lies under a button's
+// see-through pixels is no part of the button.
+bool Counts(const QImage& reference, int i, int j, bool masked) {
+  return !masked || (reference.pixel(i, j) & 0xffffff) != 0;
+}
+
+double Compare(const QImage& shot, const QImage& reference, int x, int y, bool masked = false) {
   long long same = 0;
+  long long counted = 0;
   for (int j = 0; j < reference.height(); ++j) {
     for (int i = 0; i < reference.width(); ++i) {
+      if (!Counts(reference, i, j, masked)) continue;
+      ++counted;
       if (!shot.valid(x + i, y + j)) continue;
       if (Near(shot.pixel(x + i, y + j), reference.pixel(i, j), 24)) ++same;
     }
   }
-  return static_cast<double>(same) / (reference.width() * reference.height());
+  return counted == 0 ? 0 : static_cast<double>(same) / counted;
+}
+
+QImage Fine(const QString& file, qreal ratio, int rows) {
+  QImage fine(file);
+  if (fine.isNull()) return fine;
+  const QSize plain = fine.size() / 2;
+  if (ratio != 2) {
+    fine = fine.scaled(qRound(plain.width() * ratio), qRound(plain.height() * ratio),
+                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return fine.copy(0, 0, fine.width(), std::min(fine.height(), qRound(rows * ratio)));
+}
+
+// Read straight from the stored twice-as-fine picture, not through the game's picture code:
+// white is see-through, and what is left is brought smoothly to the ratio.
+QImage Face(const QString& file, qreal ratio) {
+  QImage face = QImage(file).convertToFormat(QImage::Format_ARGB32);
+  if (face.isNull()) return face;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x)
+      if ((face.pixel(x, y) & 0xffffff) == 0xffffff) face.setPixel(x, y, 0);
+  if (ratio != 2) {
+    face = face.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+               .scaled(qRound(face.width() * ratio / 2), qRound(face.height() * ratio / 2),
+                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+               .convertToFormat(QImage::Format_ARGB32);
+  }
+  QImage opaque(face.size(), QImage::Format_RGB32);
+  opaque.fill(Qt::black);
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x)
+      if (qAlpha(face.pixel(x, y)) == 255) opaque.setPixel(x, y, face.pixel(x, y));
+  return opaque;
+}
+
+// Tries every place of the part on a sparse grid of the reference's pixels first, then
+// compares the best candidates fully.
+int Locate(const QImage& shot, const QImage& reference, bool masked, const QRect& part) {
+  std::vector<QPoint> samples;
+  for (int j = 0; j < reference.height(); j += std::max(1, reference.height() / 9))
+    for (int i = 0; i < reference.width(); i += std::max(1, reference.width() / 9))
+      if (Counts(reference, i, j, masked)) samples.emplace_back(i, j);
+  if (samples.empty()) return Fail("nothing to look for");
+  QPoint best;
+  double bestShare = -1;
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    for (int x = part.left(); x <= part.right(); ++x) {
+      int hits = 0;
+      for (const QPoint& s : samples)
+        hits += shot.valid(x + s.x(), y + s.y()) &&
+                Near(shot.pixel(x + s.x(), y + s.y()), reference.pixel(s), 24);
+      if (hits * 10 < static_cast<int>(samples.size()) * 9) continue;
+      const double share = Compare(shot, reference, x, y, masked);
+      if (share > bestShare) {
+        bestShare = share;
+        best = QPoint(x, y);
+      }
+    }
+  }
+  std::printf("%d %d %.4f\n", best.x(), best.y(), std::max(bestShare, 0.0));
+  return 0;
 }
 
 // The inside of a cell, clear of the rows and columns the cursor frame covers.
@@ -226,6 +305,16 @@ int main(int argc, char** argv) {
   if (args.size() < 2) return Fail("no command");
   const QString command = args[1];
   auto number = [&args](int i) { return args.value(i).toInt(); };
+  if (command == "fine" && args.size() == 6) {
+    const QImage picture = Fine(args[2], args[3].toDouble(), number(4));
+    if (picture.isNull() || !picture.save(args[5])) return Fail("cannot make that picture");
+    return 0;
+  }
+  if (command == "face" && args.size() == 5) {
+    const QImage face = Face(args[2], args[3].toDouble());
+    if (face.isNull() || !face.save(args[4])) return Fail("no such face");
+    return 0;
+  }
   if (command == "ref" && args.size() == 4) {
     const QImage picture = Reference(args[2]);
     if (picture.isNull() || !picture.save(args[3])) return Fail("cannot draw that dialog");
@@ -236,8 +325,15 @@ int main(int argc, char** argv) {
   if (command == "compare" && args.size() == 6) {
     const QImage reference = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
     if (reference.isNull()) return Fail("cannot read the reference");
-    std::printf("%.4f\n", Compare(shot, reference, number(4), number(5)));
+    const bool masked = args[3].endsWith(".masked.png");
+    std::printf("%.4f\n", Compare(shot, reference, number(4), number(5), masked));
     return 0;
+  }
+  if (command == "locate" && args.size() == 8) {
+    const QImage reference = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
+    if (reference.isNull()) return Fail("cannot read the reference");
+    return Locate(shot, reference, args[3].endsWith(".masked.png"),
+                  QRect(QPoint(number(4), number(5)), QPoint(number(6), number(7))));
   }
   if (command == "board" && args.size() == 7)
     return Board(shot, number(3), number(4), number(5), number(6));

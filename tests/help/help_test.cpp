@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -124,6 +125,34 @@ TEST_F(HelpTest, RulesOpenInEitherLanguageWithBackAndForward) {
                    ->loadResource(QTextDocument::StyleSheetResource, QUrl("../style.css"))
                    .toByteArray()
                    .isEmpty());
+}
+
+TEST_F(HelpTest, PicturesAboveRatioOneComeFromTheFinerCopyAtTheirOwnSize) {
+  Start();
+  THookHelpSystem hook(kBuiltHelpFile);
+  hook.HelpContext(2);
+  HelpWindow* window = HelpWindow::Windows().value(0);
+  ASSERT_NE(window, nullptr);
+  HelpBrowser* browser = window->Browser();
+  const QUrl game = browser->source().resolved(QUrl("game.png"));
+  const QImage plain =
+      QImage::fromData(browser->loadResource(QTextDocument::ImageResource, game).toByteArray());
+  ASSERT_FALSE(plain.isNull());
+  const QImage fine(QStringLiteral(TESSARY_HELP_SOURCES "/en/game@2x.png"));
+  ASSERT_EQ(fine.size(), plain.size() * 2);
+  for (const qreal ratio : {1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage picture = browser->Picture(game, ratio);
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), plain.size());
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(picture.size(), (QSizeF(plain.size()) * ratio).toSize());
+    if (ratio == 2) {
+      EXPECT_EQ(picture.convertToFormat(fine.format()), fine);
+    }
+  }
+  // At a ratio of 1, and where no finer copy exists, the plain picture serves.
+  EXPECT_TRUE(browser->Picture(game, 1).isNull());
+  EXPECT_TRUE(browser->Picture(browser->source().resolved(QUrl("none.png")), 2).isNull());
 }
 
 TEST_F(HelpTest, AMissingOrDamagedHelpFileIsReportedInTheWindowOnly) {

@@ -348,7 +348,9 @@ TEST_F(MainformTest, ClosingWritesTheSettingsOnlyAfterAYes) {
   ASSERT_FALSE(form->isVisible());
   std::vector<std::string> keys;
   for (const auto& write : store.Writes()) keys.push_back(write.Key);
-  const std::vector<std::string> written{"sound", "music", "tongue", "backmode"};
+  // The window's place goes with them, in the same change.
+  const std::vector<std::string> written{"sound",    "music",         "tongue",      "backmode",
+                                         "MainForm", "MainFormColor", "MainFormFont"};
   EXPECT_EQ(keys, written);
   EXPECT_FALSE(form->Timer().isActive());
   EXPECT_EQ(store.Value(kCommonSection, "tongue"), "0");

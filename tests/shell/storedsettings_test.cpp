@@ -104,19 +104,23 @@ TEST(StoredSettingsTest, OptionsStepAnyBackgroundNumberWithoutOverflow) {
   }
 }
 
-TEST(StoredSettingsTest, TheCloseAndThePlacementAreOneChangeEach) {
-  MemoryStore store;
-  store.Put(kCommonSection, "tongue", "0");
-  RunAndQuit(store);
+std::vector<std::vector<std::string>> ChangedKeys(const MemoryStore& store) {
   std::vector<std::vector<std::string>> changes;
   for (const auto& change : store.Changes()) {
     std::vector<std::string> keys;
     for (const MemoryStore::Write& write : change) keys.push_back(write.Key);
     changes.push_back(keys);
   }
+  return changes;
+}
+
+TEST(StoredSettingsTest, TheCloseWritesSettingsAndPlacementAsOneChange) {
+  MemoryStore store;
+  store.Put(kCommonSection, "tongue", "0");
+  RunAndQuit(store);
   const std::vector<std::vector<std::string>> expected = {
-      {"sound", "music", "tongue", "backmode"}, {"MainForm", "MainFormColor", "MainFormFont"}};
-  EXPECT_EQ(changes, expected);
+      {"sound", "music", "tongue", "backmode", "MainForm", "MainFormColor", "MainFormFont"}};
+  EXPECT_EQ(ChangedKeys(store), expected);
 }
 
 }  // namespace

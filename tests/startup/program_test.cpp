@@ -130,6 +130,22 @@ TEST_F(ProgramTest, EndOfTheDesktopSessionWithoutLeaveToAskStillKeepsTheSettings
   EXPECT_EQ(SettingsKeysWritten(store), kSettingsWritten);
 }
 
+TEST_F(ProgramTest, AnEndOfTheSessionUnderTheCloseQuestionLeavesOnce) {
+  // A stop signal ends the session while the question waits; the answer that follows, yes or
+  // no, changes nothing more.
+  for (const Qt::Key answer : {Qt::Key_J, Qt::Key_N}) {
+    SetUp();
+    WhenModalShows([&](QWidget* dialog) {
+      EXPECT_TRUE(form->SessionEnding(false));
+      QTest::keyClick(dialog, answer);
+    });
+    form->ExitBtn->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(SettingsKeysWritten(store), kSettingsWritten);
+    EXPECT_EQ(store.Changes().size(), 1u);
+  }
+}
+
 TEST(ProgramLifeTest, WindowsGoInReverseOrderAndThePlacementIsKept) {
   MemoryStore store;
   store.Put(kCommonSection, "tongue", "1");
@@ -158,6 +174,31 @@ TEST(ProgramLifeTest, WindowsGoInReverseOrderAndThePlacementIsKept) {
   EXPECT_EQ(gone, order);
   EXPECT_TRUE(store.Value(kCommonSection, "MainForm").value_or("").starts_with("200,0,1,30,20,"));
   EXPECT_FALSE(store.Contains(kCommonSection, "MainFormColor"));
+}
+
+TEST(ProgramLifeTest, AnEndDuringTheFirstLanguageQuestionKeepsTheSettingsAndTheOldPlace) {
+  // The window is not on the screen yet: its rectangle is no place the player left it.
+  for (const std::string placement : {"", "200,0,1,150,120,855,605"}) {
+    SCOPED_TRACE(placement);
+    MemoryStore store;
+    if (!placement.empty()) store.Put(kCommonSection, "MainForm", placement);
+    ScriptedRandom random;
+    FakeTicks ticks;
+    {
+      Program program(store, &random, &ticks);
+      Tmainform& form = program.MainForm();
+      WhenModalShows([&](QWidget* question) {
+        EXPECT_EQ(question, &program.TongueDlg());
+        EXPECT_TRUE(form.SessionEnding(false));
+        question->close();
+      });
+      form.show();
+      EXPECT_TRUE(form.Closed());
+    }
+    EXPECT_EQ(store.Value(kCommonSection, "tongue"), "-1");
+    EXPECT_EQ(store.Value(kCommonSection, "sound"), "1");
+    EXPECT_EQ(store.Value(kCommonSection, "MainForm").value_or(""), placement);
+  }
 }
 
 TEST(ProgramLifeTest, RulesOpenInTheLanguageOfTongueAndCloseWithTheMainWindow) {

@@ -1,6 +1,8 @@
 // Takes the pictures of the rules pages from the real game: started beside this tool on an X
 // server of its own, the game shows a fresh deal; the tool finds the block that matches the
-// pattern, points at it so the frame covers it, and saves the window and its toolbar.
+// pattern, points at it so the frame covers it, and saves the window and its toolbar. Given a
+// scale, the game is expected at that many screen pixels per game pixel (the finer pictures
+// for screens at a desktop scale above 1).
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,7 +10,9 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -35,22 +39,24 @@ QRect WindowRect(const QImage& screen) {
   return found;
 }
 
-// The middle of a cell, clear of the frame that may lie on its edge.
-QImage CellCore(const QImage& window, int left, int top) {
-  return window.copy(left + 6, top + 6, kCell - 12, kCell - 12);
+// The middle of a cell, clear of the frame that may lie on its edge; in game pixels.
+QImage CellCore(const QImage& window, int left, int top, int scale) {
+  return window.copy((left + 6) * scale, (top + 6) * scale, (kCell - 12) * scale,
+                     (kCell - 12) * scale);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s game.png toolbar.png\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s game.png toolbar.png [scale]\n", argv[0]);
     return 2;
   }
+  const int scale = argc == 4 ? std::max(1, std::atoi(argv[3])) : 1;
   const QImage screen = GrabScreen();
   const QRect rect = WindowRect(screen);
-  if (rect.width() < 640) {
+  if (rect.width() < 640 * scale) {
     std::fprintf(stderr, "no game window on the screen\n");
     return 1;
   }
@@ -60,15 +66,16 @@ int main(int argc, char** argv) {
       bool match = true;
       for (int dx = -1; dx <= 1 && match; ++dx)
         for (int dy = -1; dy <= 1 && match; ++dy)
-          match = CellCore(window, kBoardLeft + (cx + dx) * kCell, kBoardTop + (cy + dy) * kCell) ==
-                  CellCore(window, kPatternLeft + (1 + dx) * kCell, kBoardTop + dy * kCell + kCell);
+          match = CellCore(window, kBoardLeft + (cx + dx) * kCell, kBoardTop + (cy + dy) * kCell,
+                           scale) == CellCore(window, kPatternLeft + (1 + dx) * kCell,
+                                              kBoardTop + dy * kCell + kCell, scale);
       if (!match) continue;
-      QCursor::setPos(rect.left() + kBoardLeft + cx * kCell + kCell / 2,
-                      rect.top() + kBoardTop + cy * kCell + kCell / 2);
+      QCursor::setPos(rect.left() + (kBoardLeft + cx * kCell + kCell / 2) * scale,
+                      rect.top() + (kBoardTop + cy * kCell + kCell / 2) * scale);
       QThread::msleep(700);
       const QImage shown = GrabScreen().copy(rect);
       shown.save(argv[1]);
-      shown.copy(0, 0, shown.width(), kToolbarHeight).save(argv[2]);
+      shown.copy(0, 0, shown.width(), kToolbarHeight * scale).save(argv[2]);
       return 0;
     }
   }

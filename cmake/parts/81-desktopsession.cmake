@@ -1,0 +1,10 @@
+# The process on the desktop: the desktop's scale, set up before the application exists, and
+# the signals that ask the process to stop.
+tessary_add_library(tessary_desktopsession
+  SOURCES src/shell/desktopscale.cpp src/shell/stopsignals.cpp
+  LIBS Qt6::Gui)
+target_link_libraries(tessary PRIVATE tessary_desktopsession)
+
+tessary_add_test(test_stopsignals QT
+  SOURCES tests/shell/stopsignals_test.cpp
+  LIBS tessary_desktopsession Qt6::Test)
