@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -75,7 +76,10 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, SettingsStore& store, const TC
   Edit1->setFont(editFont);
   Edit1->setStyleSheet(
       QStringLiteral("QLineEdit { background: black; color: yellow; border: none; padding: 0; }"));
-  Edit1->setTextMargins(0, 0, 0, 0);
+  // A long name would scroll its start out of the narrow field while it is typed. The text area
+  // reaches far past the field's right edge instead, so the field never scrolls: the start of the
+  // name stays in view, the end runs on under the edge.
+  Edit1->setTextMargins(0, 0, -kMaxNameLength * Edit1->fontMetrics().maxWidth(), 0);
   Edit1->hide();
 
   connect(OkBtn, &ImageButton::clicked, this, &THighscoreDlg::OkBtnClick);
@@ -96,6 +100,8 @@ void THighscoreDlg::Create() {
           MakeDialogLabel(EditBack, QRect(column.x, RowY(row), column.width, kRowHeight),
                           kRowPixelHeight, false, Qt::white, column.alignment);
       label->setObjectName(QString::fromLatin1(column.name) + QString::number(row));
+      // Names are shown as typed, never read as markup.
+      label->setTextFormat(Qt::PlainText);
       labels[static_cast<std::size_t>(row)] = label;
     }
   };
@@ -140,7 +146,7 @@ void THighscoreDlg::ShowModal(int score, bool showOnly) {
 void THighscoreDlg::FillRows() {
   for (int row = 0; row < kRowCount; ++row) {
     const HighScoreEntry& entry = table_.Entry(row);
-    pla[static_cast<std::size_t>(row)]->setText(QString::fromStdString(entry.Name));
+    ShowName(row, QString::fromStdString(entry.Name));
     sco[static_cast<std::size_t>(row)]->setText(QString::number(entry.Score));
   }
 }
@@ -156,7 +162,7 @@ void THighscoreDlg::OkBtnClick() {
     const std::string name = Edit1->text().toStdString();
     table_.SetPlayerName(name);
     table_.SetEntryName(*newRow_, name);
-    pla[static_cast<std::size_t>(*newRow_)]->setText(Edit1->text());
+    ShowName(*newRow_, Edit1->text());
   }
   Edit1->hide();
   table_.Save();
@@ -164,6 +170,20 @@ void THighscoreDlg::OkBtnClick() {
 }
 
 void THighscoreDlg::CancelBtnClick() { reject(); }
+
+void THighscoreDlg::ShowName(int row, const QString& name) {
+  QLabel* label = pla[static_cast<std::size_t>(row)];
+  label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
+}
+
+void THighscoreDlg::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // Escape and every other key as a dialog takes them: Escape closes without storing.
+  if (!enter) return ActivatedDialog::keyPressEvent(event);
+  // Return held down from the notice before the list must not confirm a name not yet typed.
+  if (!event->isAutoRepeat()) OkBtnClick();
+  event->accept();
+}
 
 void THighscoreDlg::FormActivate() {
   if (CanPlaceOver(mainWindow_)) move(PlaceCentredHigher(mainWindow_->frameGeometry(), size()));

@@ -19,7 +19,8 @@ class TChiffre;
 
 // The list of the 15 best games. In entry mode a qualifying score is put in its place and named
 // by the player; show-only mode just shows the list. The list is stored when, and only when,
-// the player confirms with the tick; any other way out drops every change of the showing.
+// the player confirms with the tick or Return; any other way out, Escape among them, drops every
+// change of the showing.
 class THighscoreDlg : public ActivatedDialog {
   Q_OBJECT
 
@@ -59,10 +60,15 @@ class THighscoreDlg : public ActivatedDialog {
   std::array<QLabel*, kRowCount> pla{};
   std::array<QLabel*, kRowCount> sco{};
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Create();
   void FormActivate() override;
   void FillRows();
+  // A name wider than its column ends in an ellipsis on the screen; the table keeps it whole.
+  void ShowName(int row, const QString& name);
 
   QWidget* mainWindow_;
   std::function<int()> tongue_;

@@ -7,6 +7,7 @@
 #include "view/picturepanel.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 DialogFrame::DialogFrame(QWidget* mainWindow, std::function<int()> tongue,
@@ -31,6 +32,18 @@ DialogFrame::DialogFrame(QWidget* mainWindow, std::function<int()> tongue,
 }
 
 void DialogFrame::exitClick() { accept(); }
+
+void DialogFrame::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      exitClick();
+      return;
+    default:
+      event->ignore();
+  }
+}
 
 void DialogFrame::SetFrameTexts() {
   ProgLabel->SetText(QStringLiteral("Tessary"));

@@ -13,8 +13,8 @@ class RaisedLabel;
 
 // The frame the options and the info dialog share: a borderless window of 497 x 416 pixels,
 // the background picture with its black bevelled edge, the logo, the program name and version
-// written upwards, and the tick button that closes it. Each showing places it over the main
-// window, but only while that window is visible.
+// written upwards, and the tick button that closes it; Return, keypad Enter and Escape close it
+// too. Each showing places it over the main window, but only while that window is visible.
 class DialogFrame : public ActivatedDialog {
   Q_OBJECT
 
@@ -38,6 +38,7 @@ class DialogFrame : public ActivatedDialog {
   // Program name, version and the close button's hint in the present language.
   void SetFrameTexts();
   void FormActivate() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
   QWidget* mainWindow_;
 

@@ -77,7 +77,7 @@ void TInfoDlg::keyPressEvent(QKeyEvent* event) { FormKeyPress(event); }
 
 void TInfoDlg::FormKeyPress(QKeyEvent* event) {
   const QString typed = event->text();
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  // Every other key, Escape too, leaves the page open.
-  if (enter || (typed.size() == 1 && IsYesKey(typed.at(0).unicode()))) exitClick();
+  if (typed.size() == 1 && IsYesKey(typed.at(0).unicode())) return exitClick();
+  // Return, keypad Enter and Escape close it as they close the options; other keys do nothing.
+  DialogFrame::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 
 TTongueDlg::TTongueDlg(std::function<void(int)> setTongue, QWidget* parent)
@@ -35,6 +36,11 @@ TTongueDlg::TTongueDlg(std::function<void(int)> setTongue, QWidget* parent)
 
   connect(GermanBtn, &ImageButton::clicked, this, &TTongueDlg::GermanBtnClick);
   connect(EnglishBtn, &ImageButton::clicked, this, &TTongueDlg::EnglishBtnClick);
+  // A player who cannot tell the flags apart reads the lines, and clicks them.
+  for (QLabel* line : {TongueLabel, Label1}) {
+    line->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    line->installEventFilter(this);
+  }
 }
 
 void TTongueDlg::GermanBtnClick() {
@@ -47,12 +53,63 @@ void TTongueDlg::EnglishBtnClick() {
   accept();
 }
 
+bool TTongueDlg::eventFilter(QObject* watched, QEvent* event) {
+  auto* line = qobject_cast<QLabel*>(watched);
+  const bool mouseButton =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+  if ((line != TongueLabel && line != Label1) || !mouseButton)
+    return QDialog::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton) return true;
+  if (event->type() == QEvent::MouseButtonPress) {
+    pressedLine_ = line;
+    return true;
+  }
+  // Like a button: pressed and released over the same line, so a press can still be taken back.
+  const bool answered = pressedLine_ == line && line->rect().contains(mouse->position().toPoint());
+  pressedLine_ = nullptr;
+  if (answered) line == TongueLabel ? GermanBtnClick() : EnglishBtnClick();
+  return true;
+}
+
+void TTongueDlg::ChooseByKey(ImageButton* flag) {
+  keyChoice_ = flag;
+  GermanBtn->SetLit(flag == GermanBtn);
+  EnglishBtn->SetLit(flag == EnglishBtn);
+}
+
 void TTongueDlg::keyPressEvent(QKeyEvent* event) {
-  // The question is answered with a flag; not even Escape closes it.
+  // Keys that do not answer are swallowed as well: not even Escape closes the question.
   event->accept();
+  // Ctrl and Alt combinations belong to the desktop.
+  if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+    return;
+  switch (event->key()) {
+    case Qt::Key_D:
+      return GermanBtnClick();
+    case Qt::Key_E:
+      return EnglishBtnClick();
+    // The flags lie one above the other.
+    case Qt::Key_Up:
+      return ChooseByKey(GermanBtn);
+    case Qt::Key_Down:
+      return ChooseByKey(EnglishBtn);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (keyChoice_ == GermanBtn) {
+        GermanBtnClick();
+      } else if (keyChoice_ == EnglishBtn) {
+        EnglishBtnClick();
+      }
+      return;
+    default:
+      return;
+  }
 }
 
 void TTongueDlg::showEvent(QShowEvent* event) {
+  // Hiding put out the lit flag; a new showing starts without a choice.
+  keyChoice_ = nullptr;
   // It comes before the main window is visible, so it centres on the screen instead.
   if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();

@@ -26,8 +26,14 @@ void ImageButton::SetFaces(const QPixmap& normal, const QPixmap& over, const QPi
 const QPixmap& ImageButton::CurrentFace() const {
   if (!isEnabled()) return disabled_.isNull() ? normal_ : disabled_;
   // A pressed button shows its normal face, as a sign that it took the press.
-  if (pointerOver_ && !isDown() && !over_.isNull()) return over_;
+  if ((pointerOver_ || keyLit_) && !isDown() && !over_.isNull()) return over_;
   return normal_;
+}
+
+void ImageButton::SetLit(bool lit) {
+  if (keyLit_ == lit) return;
+  keyLit_ = lit;
+  update();
 }
 
 QSize ImageButton::sizeHint() const { return {kButtonSide, kButtonSide}; }
@@ -64,6 +70,7 @@ void ImageButton::hideEvent(QHideEvent* event) {
   // Hidden under the pointer (its dialog closed by a click on it), the button hears of no leave;
   // it comes back unlit, and lights again only when the pointer enters it.
   pointerOver_ = false;
+  keyLit_ = false;
   update();
   QAbstractButton::hideEvent(event);
 }

@@ -16,6 +16,8 @@ class ImageButton : public QAbstractButton {
   void SetFaces(const QPixmap& normal, const QPixmap& over, const QPixmap& disabled = QPixmap());
   // The face shown now.
   const QPixmap& CurrentFace() const;
+  // Lit as if the pointer were over it, for a choice made with the keys; hiding ends it.
+  void SetLit(bool lit);
 
   QSize sizeHint() const override;
 
@@ -31,4 +33,5 @@ class ImageButton : public QAbstractButton {
   QPixmap over_;
   QPixmap disabled_;
   bool pointerOver_ = false;
+  bool keyLit_ = false;
 };

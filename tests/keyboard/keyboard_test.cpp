@@ -4,6 +4,8 @@
 #include "program.h"
 #include "support/boardinput.h"
 #include "support/dialoghelper.h"
+#include "scores/chiffre.h"
+#include "scores/highscoredlg.h"
 #include "scores/yesno.h"
 #include "shell/hh_funcs.h"
 #include "shell/helpbrowser.h"
@@ -332,6 +334,51 @@ TEST(KeyboardTest, F2DealsANewGameAsTheRocketDoes) {
     EXPECT_EQ(run.form->PauseBtn->isEnabled(), !c.NewGame) << c.Score;
     EXPECT_EQ(highscoreOffers, c.Score > 0 && c.NewGame ? 1 : 0) << c.Score;
     EXPECT_TRUE(run.form->Timer().isActive()) << "the rocket starts the clock again";
+  }
+}
+
+TEST(KeyboardTest, AGameEndsAndItsScoreIsNamedWithoutTheMouse) {
+  struct Case {
+    const char* What;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool Stored;
+  };
+  for (const Case& c : {Case{"Return", Qt::Key_Return, Qt::NoModifier, true},
+                        Case{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                        Case{"Escape", Qt::Key_Escape, Qt::NoModifier, false}}) {
+    SCOPED_TRACE(c.What);
+    GameRun run;
+    run.PressAt({3, 3});
+    run.State().Score = 321;
+    run.State().TimeLeft = 0.001f;
+    std::vector<std::string> seen;
+    WhenModalShows([&](QWidget* notice) {
+      seen.push_back("message " +
+                     std::to_string(static_cast<int>(run.program->YesNoDlg().ShownMessage())));
+      QTest::keyClick(notice->windowHandle(), Qt::Key_Return);
+      WhenModalShows([&](QWidget* list) {
+        seen.push_back(list == &run.program->HighscoreDlg() ? "list" : "another dialog");
+        // Everything through the list's window, as the keys of a player come.
+        QWindow* window = list->windowHandle();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (char letter : std::string("Kim")) QTest::keyClick(window, letter);
+        QTest::keyClick(window, c.Key, c.Modifiers);
+        if (list->isVisible()) {
+          ADD_FAILURE() << "the list is still open";
+          list->close();
+        }
+      });
+    });
+    // The clock steps the time once every few ticks.
+    for (int tick = 0; tick < 100 && run.State().GameMode != Mode::Over; ++tick) {
+      run.form->TimerTimer();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"message 7", "list"}));
+    const std::string stored =
+        run.program->Chiffre().Decode(run.store.Value(kCommonSection, "hs0").value_or(""));
+    EXPECT_EQ(stored, c.Stored ? "321,Kim" : "");
+    EXPECT_EQ(run.store.Value(kCommonSection, "player").value_or(""), c.Stored ? "Kim" : "");
   }
 }
 

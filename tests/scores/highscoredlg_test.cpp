@@ -6,8 +6,10 @@
 #include "view/imagebutton.h"
 #include "view/picturepanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -56,6 +58,27 @@ class HighscoreDlgTest : public ::testing::Test {
   }
 
   static QString Text(const QLabel* label) { return label->text(); }
+
+  // A key as a player's keys come: to whatever has the focus in the list, passed on upwards
+  // by each widget that does not take it.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             bool autoRepeat = false) {
+    QWidget* target = dialog().focusWidget() != nullptr ? dialog().focusWidget() : &dialog();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(target, &press);
+    if (!dialog().isVisible()) return;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(target, &release);
+  }
+
+  // A key that must close the list; if it does not, the test fails rather than waits for ever.
+  void PressToClose(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Press(key, modifiers);
+    if (dialog().isVisible()) {
+      ADD_FAILURE() << "the key left the list open";
+      dialog().reject();
+    }
+  }
 
   MemoryStore store_;
   TChiffre chiffre_{"", 0};
@@ -216,6 +239,105 @@ TEST_F(HighscoreDlgTest, ShowOnlyStoresTheTableUnchangedWithOk) {
   });
   EXPECT_EQ(store_.Writes().size(), 16u);
   EXPECT_EQ(store_.Values(), before);
+}
+
+TEST_F(HighscoreDlgTest, ReturnAndKeypadEnterConfirmLikeTheTickEscapeDropsEverything) {
+  struct Case {
+    const char* what;
+    bool showOnly;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"entry, Return", false, Qt::Key_Return, Qt::NoModifier, true},
+      {"entry, keypad Enter", false, Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"entry, Escape", false, Qt::Key_Escape, Qt::NoModifier, false},
+      {"list, Return", true, Qt::Key_Return, Qt::NoModifier, true},
+      {"list, keypad Enter", true, Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"list, Escape", true, Qt::Key_Escape, Qt::NoModifier, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store_ = MemoryStore();
+    Show(500, c.showOnly, [&] {
+      if (!c.showOnly) {
+        dialog().Edit1->selectAll();
+        QTest::keyClicks(dialog().Edit1, "Kim");
+      }
+      PressToClose(c.key, c.modifiers);
+    });
+    EXPECT_EQ(store_.Writes().size(), c.stored ? 16u : 0u);
+    if (c.stored) {
+      EXPECT_EQ(Stored(0), c.showOnly ? "0,Mr. Quibble" : "500,Kim");
+    }
+  }
+}
+
+TEST_F(HighscoreDlgTest, AHeldReturnDoesNotConfirmANameNotYetTyped) {
+  // The notice before the list is closed with Return; held down, it goes on repeating.
+  Show(500, false, [this] {
+    for (int i = 0; i < 3; ++i) Press(Qt::Key_Return, Qt::NoModifier, true);
+    EXPECT_TRUE(dialog().isVisible());
+    dialog().Edit1->selectAll();
+    QTest::keyClicks(dialog().Edit1, "Lu");
+    PressToClose(Qt::Key_Return);
+  });
+  EXPECT_EQ(Stored(0), "500,Lu");
+}
+
+TEST_F(HighscoreDlgTest, ALongNameEndsInAnEllipsisOnScreenAndIsStoredWhole) {
+  const QString names[] = {
+      "Mr.Quibble",
+      "abcdefghijklmnopqrstuvwxy",
+      "WWWWWWWWWWWWWWWWWWWWWWWWW",
+      "<b>Bold</b> & <i>more</i>",
+  };
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    store_ = MemoryStore();
+    Show(42, false, [&] {
+      dialog().Edit1->selectAll();
+      QTest::keyClicks(dialog().Edit1, name);
+      PressToClose(Qt::Key_Return);
+    });
+    EXPECT_EQ(Stored(0), "42," + name.toStdString());
+    EXPECT_EQ(store_.Value("common", "player"), name.toStdString());
+    // Shown right after the tick, and again when the list is read back from the store.
+    for (int showing = 0; showing < 2; ++showing) {
+      const QLabel* label = dialog().pla[0];
+      const QString shown = Text(label);
+      const QFontMetrics metrics = label->fontMetrics();
+      EXPECT_LE(metrics.horizontalAdvance(shown), label->width()) << shown.toStdString();
+      if (metrics.horizontalAdvance(name) <= label->width()) {
+        EXPECT_EQ(shown, name);
+      } else {
+        // Whole letters of the name's start, then the ellipsis: nothing cut through a letter.
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_GE(shown.size(), name.startsWith('W') ? 10 : 15) << shown.toStdString();
+      }
+      // Markup in a name is shown as typed, on the one line of its row.
+      EXPECT_LE(label->sizeHint().height(), 21);
+      if (showing == 0) Show(0, true, [this] { dialog().reject(); });
+    }
+  }
+}
+
+TEST_F(HighscoreDlgTest, TheNameFieldKeepsTheStartOfALongNameInView) {
+  Show(42, false, [this] {
+    QLineEdit* field = dialog().Edit1;
+    field->selectAll();
+    QTest::keyClicks(field, "WWWWWWWWWWWWWWWWWWWWWWWWW");
+    ASSERT_EQ(field->cursorPosition(), 25);
+    // Where the field shows which letter is only settled when it is drawn.
+    field->grab();
+    EXPECT_EQ(field->cursorPositionAt(QPoint(1, 8)), 0);
+    field->setCursorPosition(3);
+    field->grab();
+    EXPECT_EQ(field->cursorPositionAt(QPoint(1, 8)), 0);
+    dialog().reject();
+  });
 }
 
 TEST_F(HighscoreDlgTest, NameFieldTakesAtMostTwentyFiveCharacters) {

@@ -21,9 +21,9 @@ TEST(InfoDlgTest, KeysThatCloseIt) {
     bool closes;
   };
   const Case cases[] = {
-      {Qt::Key_Return, "\r", true},    {Qt::Key_Enter, "\r", true}, {Qt::Key_J, "J", true},
-      {Qt::Key_J, "j", true},          {Qt::Key_Y, "Y", true},      {Qt::Key_Y, "y", true},
-      {Qt::Key_Escape, "\x1b", false}, {Qt::Key_N, "n", false},     {Qt::Key_Space, " ", false},
+      {Qt::Key_Return, "\r", true},   {Qt::Key_Enter, "\r", true}, {Qt::Key_J, "J", true},
+      {Qt::Key_J, "j", true},         {Qt::Key_Y, "Y", true},      {Qt::Key_Y, "y", true},
+      {Qt::Key_Escape, "\x1b", true}, {Qt::Key_N, "n", false},     {Qt::Key_Space, " ", false},
       {Qt::Key_K, "k", false},
   };
   int tongue = 0;

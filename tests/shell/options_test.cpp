@@ -97,6 +97,35 @@ TEST_F(OptionDlgTest, EveryTextInBothLanguages) {
   }
 }
 
+TEST_F(OptionDlgTest, ReturnEnterAndEscapeCloseItAndNoKeyChangesAnOption) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+  };
+  const Case cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, true}, {Qt::Key_Enter, Qt::KeypadModifier, true},
+      {Qt::Key_Escape, Qt::NoModifier, true}, {Qt::Key_Space, Qt::NoModifier, false},
+      {Qt::Key_J, Qt::NoModifier, false},     {Qt::Key_M, Qt::NoModifier, false},
+  };
+  sound_.SoundOn = true;
+  for (const Case& c : cases) {
+    bool closed = false;
+    // As a player's keys come: into the dialog's window, to whatever has the focus there.
+    QTimer::singleShot(0, &dialog_, [&] {
+      QTest::keyClick(dialog_.windowHandle(), c.key, c.modifiers);
+      closed = !dialog_.isVisible();
+      if (!closed) dialog_.exitClick();
+    });
+    dialog_.ShowModal();
+    EXPECT_EQ(closed, c.closes) << c.key;
+  }
+  EXPECT_EQ(tongue_, -1);
+  EXPECT_EQ(backMode_, 0);
+  EXPECT_TRUE(sound_.SoundOn);
+  EXPECT_EQ(languageApplied_, 0);
+}
+
 TEST_F(OptionDlgTest, SoundButtonTogglesTheLine) {
   sound_.SoundOn = true;
   dialog_.SoundBtn->click();
