@@ -47,10 +47,12 @@ target_link_libraries(contact_sheet PRIVATE tessary_pictures)
 tessary_add_test(pictures_test QT
   SOURCES tests/pictures/pictures_test.cpp
   LIBS tessary_pictures)
-add_dependencies(pictures_test make_pictures)
-target_compile_definitions(pictures_test PRIVATE
-  TESSARY_MAKE_PICTURES="$<TARGET_FILE:make_pictures>"
-  TESSARY_PICTURES_DIR="${CMAKE_SOURCE_DIR}/assets/pictures")
+if(BUILD_TESTING)
+  add_dependencies(pictures_test make_pictures)
+  target_compile_definitions(pictures_test PRIVATE
+    TESSARY_MAKE_PICTURES="$<TARGET_FILE:make_pictures>"
+    TESSARY_PICTURES_DIR="${CMAKE_SOURCE_DIR}/assets/pictures")
+endif()
 
 tessary_add_test(logo_test QT
   SOURCES tests/pictures/logo_test.cpp

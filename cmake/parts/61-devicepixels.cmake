@@ -9,5 +9,7 @@ tessary_add_test(devicepixels_test QT
 tessary_add_test(screenchange_test OWN
   SOURCES tests/view/screenchange_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Widgets)
-target_compile_definitions(screenchange_test PRIVATE
-  TESSARY_TWO_SCREENS="${CMAKE_SOURCE_DIR}/tests/view/two_screens.json")
+if(BUILD_TESTING)
+  target_compile_definitions(screenchange_test PRIVATE
+    TESSARY_TWO_SCREENS="${CMAKE_SOURCE_DIR}/tests/view/two_screens.json")
+endif()

@@ -14,8 +14,10 @@ tessary_add_test(test_dialogs QT
           tests/shell/infodlg_test.cpp tests/shell/tongdlg_test.cpp
           tests/shell/dialogparts_test.cpp
   LIBS tessary_dialogs tessary_memorystore Qt6::Test)
-target_compile_definitions(test_dialogs PRIVATE
-  TESSARY_MUSIC_DIR="${CMAKE_SOURCE_DIR}/assets/music")
+if(BUILD_TESTING)
+  target_compile_definitions(test_dialogs PRIVATE
+    TESSARY_MUSIC_DIR="${CMAKE_SOURCE_DIR}/assets/music")
+endif()
 
 # The list together with the real main window and its clock.
 tessary_add_test(test_dialogs_game QT
@@ -23,5 +25,5 @@ tessary_add_test(test_dialogs_game QT
   LIBS tessary_program tessary_test_fakes tessary_memorystore)
 
 # Draws every dialog in both languages into PNG files, for looking at them; run by hand.
-add_executable(dialog_snapshots tests/dialogs/dialog_snapshots.cpp)
-target_link_libraries(dialog_snapshots PRIVATE tessary_dialogs tessary_memorystore)
+tessary_add_test_program(dialog_snapshots SOURCES tests/dialogs/dialog_snapshots.cpp
+  LIBS tessary_dialogs tessary_memorystore)

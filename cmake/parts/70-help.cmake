@@ -36,9 +36,11 @@ add_custom_target(tessary_helpfile ALL DEPENDS ${TESSARY_HELP_FILE})
 tessary_add_test(test_help QT
   SOURCES tests/help/help_test.cpp
   LIBS tessary_help Qt6::Test)
-add_dependencies(test_help tessary_helpfile)
-target_compile_definitions(test_help PRIVATE TESSARY_HELP_FILE="${TESSARY_HELP_FILE}"
-  TESSARY_HELP_SOURCES="${CMAKE_SOURCE_DIR}/assets/help")
+if(BUILD_TESTING)
+  add_dependencies(test_help tessary_helpfile)
+  target_compile_definitions(test_help PRIVATE TESSARY_HELP_FILE="${TESSARY_HELP_FILE}"
+    TESSARY_HELP_SOURCES="${CMAKE_SOURCE_DIR}/assets/help")
+endif()
 
 # Takes the pictures of the rules pages from the running game (assets/help/tools), by hand only.
 add_executable(help_screenshot EXCLUDE_FROM_ALL assets/help/tools/screenshot.cpp)

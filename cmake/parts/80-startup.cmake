@@ -14,4 +14,6 @@ tessary_add_test(test_startup QT
 tessary_add_test(test_program QT
   SOURCES tests/startup/program_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
-add_dependencies(test_program tessary_helpfile)
+if(BUILD_TESTING)
+  add_dependencies(test_program tessary_helpfile)
+endif()

@@ -70,6 +70,9 @@ function(tessary_define_install)
   endforeach()
 
   # Installs into a folder of the build and lets the desktop's own tools judge the result.
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   add_test(NAME install_validates
            COMMAND ${CMAKE_COMMAND}
                    -D BUILD_DIR=${CMAKE_BINARY_DIR}

@@ -2,4 +2,6 @@
 tessary_add_test(test_keyboard QT
   SOURCES tests/keyboard/keyboard_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
-add_dependencies(test_keyboard tessary_helpfile)
+if(BUILD_TESTING)
+  add_dependencies(test_keyboard tessary_helpfile)
+endif()

@@ -2,7 +2,7 @@
 # then the package test unpacks it into a temporary root and runs what it unpacked.
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE tessary_deb_arch
                 OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE tessary_deb_found)
-if(tessary_deb_found EQUAL 0)
+if(BUILD_TESTING AND tessary_deb_found EQUAL 0)
   set(TESSARY_DEB_FILE "${CMAKE_BINARY_DIR}/tessary_${PROJECT_VERSION}-1_${tessary_deb_arch}.deb")
   add_test(NAME package_build
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/package --build-dir ${CMAKE_BINARY_DIR})
