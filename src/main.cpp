@@ -1,4 +1,5 @@
 #include "program.h"
+#include "shell/desktopplatform.h"
 #include "shell/hh_funcs.h"
 #include "shell/inisettingsstore.h"
 #include "view/hintstyle.h"
@@ -7,6 +8,7 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+  ChooseDefaultPlatform();
   // The game's sizes are its own pixels and do not grow with a screen's dots per inch. A scale
   // set on purpose (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) still applies: the window grows
   // by it and everything is drawn at the screen's own pixels.

@@ -36,3 +36,11 @@ endforeach()
 tessary_add_desktop_test(desktop_dialogs dialogs_test.sh)
 tessary_add_desktop_test(desktop_play play_test.sh)
 tessary_add_desktop_test(desktop_debug_header debug_header_test.sh)
+
+# The window-system platform the game asks for on a Wayland session.
+tessary_add_library(tessary_desktopplatform PURE SOURCES src/shell/desktopplatform.cpp)
+target_link_libraries(tessary PRIVATE tessary_desktopplatform)
+
+tessary_add_test(test_desktopplatform PLAIN
+  SOURCES tests/shell/desktopplatform_test.cpp
+  LIBS tessary_desktopplatform)
