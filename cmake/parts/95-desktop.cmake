@@ -15,7 +15,7 @@ tessary_add_test(test_tilemargin QT
 
 # The desktop tests' eyes: reads framebuffer screenshots and draws the dialogs as they must look.
 add_executable(desktop_probe tests/desktop/probe.cpp)
-target_link_libraries(desktop_probe PRIVATE tessary_program)
+target_link_libraries(desktop_probe PRIVATE tessary_program tessary_memorystore)
 
 # The real program in a real X server with a window manager: label "desktop", so they can be run
 # alone (ctest -L desktop). Each starts an X server of its own on a free display; they take turns,
@@ -36,6 +36,8 @@ endforeach()
 tessary_add_desktop_test(desktop_dialogs dialogs_test.sh)
 tessary_add_desktop_test(desktop_play play_test.sh)
 tessary_add_desktop_test(desktop_debug_header debug_header_test.sh)
+# And on a Wayland compositor (weston), headless and on its X11 backend in the same X server.
+tessary_add_desktop_test(desktop_wayland wayland_test.sh)
 
 # The window-system platform the game asks for on a Wayland session.
 tessary_add_library(tessary_desktopplatform PURE SOURCES src/shell/desktopplatform.cpp)
