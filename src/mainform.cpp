@@ -91,8 +91,7 @@ Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSou
                      TickCounter* ticks, QWidget* parent)
     : QWidget(parent),
       store_(store),
-      placement_(
-          std::make_unique<FormPlacement>(*this, store, QSize(kClientWidth, kClientHeight))),
+      placement_(std::make_unique<FormPlacement>(*this, store, QSize(kClientWidth, kClientHeight))),
       random_(random),
       ticks_(ticks),
       sound_(sound),

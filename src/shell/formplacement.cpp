@@ -125,9 +125,9 @@ void FormPlacement::AdjustForFrame() {
 void FormPlacement::KeepOuterMinimum() {
   // The designed client area must always fit, also where the frame is thinner than designed.
   const QSize margins = window_.frameGeometry().size() - window_.size();
-  const QSize minimum(std::min(kMinimumWindowWidth - margins.width(), designedClientSize_.width()),
-                      std::min(kMinimumWindowHeight - margins.height(),
-                               designedClientSize_.height()));
+  const QSize minimum(
+      std::min(kMinimumWindowWidth - margins.width(), designedClientSize_.width()),
+      std::min(kMinimumWindowHeight - margins.height(), designedClientSize_.height()));
   const QSize bounded = minimum.expandedTo(QSize(0, 0));
   if (window_.minimumSize() != bounded) window_.setMinimumSize(bounded);
 }
@@ -152,8 +152,7 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
-  } else if (event->type() == QEvent::Expose && waitingForFrame_ &&
-             !framePollClock_.isValid()) {
+  } else if (event->type() == QEvent::Expose && waitingForFrame_ && !framePollClock_.isValid()) {
     // The frame comes from the window manager some time after the window is mapped, and the
     // first start's language question may keep it from being mapped for long. So look for a
     // while from the moment it is on the screen; without a window manager the frame never
@@ -178,11 +177,10 @@ void FormPlacement::Save() {
                           : (state & Qt::WindowMaximized) ? kShowMaximized
                                                           : kShowNormal;
   const QRect outer = OuterNormalRect();
-  placement.Normal =
-      positionsKnown_
-          ? FromQRect(outer)
-          : WithStoredPosition(store_.ReadString(kCommonSection, kPlacementKey, ""),
-                               outer.width(), outer.height(), PrimaryScreenRect());
+  placement.Normal = positionsKnown_
+                         ? FromQRect(outer)
+                         : WithStoredPosition(store_.ReadString(kCommonSection, kPlacementKey, ""),
+                                              outer.width(), outer.height(), PrimaryScreenRect());
   SettingsStore::Batch save(store_);
   store_.WriteString(kCommonSection, kPlacementKey, FormatPlacementText(placement));
   store_.DeleteValue(kCommonSection, kOldColorKey);
