@@ -204,8 +204,8 @@ quit_game
 check_equal "X11: stored" "$stored_rect" "$(stored MainForm)"
 
 # Headless, natively: a first start asks the language alone, as drawn, and no main window is
-# there before the answer. Nothing can answer here, so the run is cut short; the X11 placement
-# stays what it was.
+# there before the answer; with the language known, the main window shows. Nothing can click
+# here, so each run is cut short; the X11 placement stays what it was.
 start_weston headless tessary-wl-headless
 sed -i '/^tongue=/d' "$ini"
 start_wayland_game wayland
@@ -214,6 +214,14 @@ echo "ok: headless: the language question shows as drawn at $fx,$fy"
 if grep -q 'set_title("Tessary V3.1")' "$work/weston-headless.log"; then
   fail "headless: the main window shows before the language is chosen"
 fi
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+check_equal "headless, first start: stored" "$stored_rect" "$(stored MainForm)"
+# With the language known, the main window itself starts and shows as drawn.
+write_settings "tongue=0" "music=0" "MainForm=\"$stored_rect\""
+start_wayland_game wayland
+find_shown headless "$(reference toolbar)"
+echo "ok: headless: the main window shows as drawn at $fx,$fy"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 check_equal "headless: stored" "$stored_rect" "$(stored MainForm)"
