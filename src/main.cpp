@@ -1,5 +1,6 @@
 #include "mainform.h"
 #include "program.h"
+#include "shell/desktopplatform.h"
 #include "shell/desktopscale.h"
 #include "shell/hh_funcs.h"
 #include "shell/inisettingsstore.h"
@@ -10,6 +11,7 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+  ChooseDefaultPlatform();
   FollowDesktopScale();
   QApplication app(argc, argv);
   // A stop asked for by a signal, which may come before the loop runs, waits in the listener.

@@ -33,11 +33,7 @@
 namespace {
 
 constexpr int kTickLogWindowMs = 10000;
-constexpr int kFrameWatchMs = 20;
-constexpr int kFrameWatchLimitMs = 3000;
 constexpr int kTrimAfterResizeMs = 1000;
-constexpr int kOuterMinimumWidth = 640;
-constexpr int kOuterMinimumHeight = 480;
 constexpr int kButtonTop = 4;
 constexpr int kButtonStep = 52;
 const QColor kSilver(192, 192, 192);
@@ -95,7 +91,7 @@ Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSou
                      TickCounter* ticks, QWidget* parent)
     : QWidget(parent),
       store_(store),
-      placement_(std::make_unique<FormPlacement>(store, QSize(kClientWidth, kClientHeight))),
+      placement_(std::make_unique<FormPlacement>(*this, store, QSize(kClientWidth, kClientHeight))),
       random_(random),
       ticks_(ticks),
       sound_(sound),
@@ -138,7 +134,7 @@ Tmainform::~Tmainform() {
   QObject::disconnect(planBeforeSleep_);
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   // A window that closed saved its place with the settings; one that never closed saves it now.
-  if (!closed_) placement_->Save(*this);
+  if (!closed_) placement_->Save();
   // FormDestroy: the help hook goes, closing every help window it opened, and the viewer is
   // asked once more to close whatever is left.
   helpHook_.reset();
@@ -159,8 +155,6 @@ void Tmainform::CreateComponents() {
   font.setPixelSize(11);
   setFont(font);
   resize(kClientWidth, kClientHeight);
-  setMinimumSize(std::min(kOuterMinimumWidth, kClientWidth),
-                 std::min(kOuterMinimumHeight, kClientHeight));
 
   backdrop_ = PictureImage(PictureList::Bmps, 0).convertToFormat(QImage::Format_RGB32);
 
@@ -232,16 +226,6 @@ void Tmainform::PlaceRightButtons() {
   RulesBtn->move(clientWidth - 2 * kButtonStep, kButtonTop);
   InfoBtn->move(clientWidth - 3 * kButtonStep, kButtonTop);
   OptionBtn->move(clientWidth - 4 * kButtonStep, kButtonTop);
-}
-
-void Tmainform::KeepOuterMinimum() {
-  // The minimum is for the outer window; the frame's size is known only once it is shown. The
-  // designed client area must always fit, also where the frame is thinner than designed.
-  const QSize margins = frameGeometry().size() - size();
-  const QSize minimum(std::min(kOuterMinimumWidth - margins.width(), kClientWidth),
-                      std::min(kOuterMinimumHeight - margins.height(), kClientHeight));
-  const QSize bounded = minimum.expandedTo(QSize(0, 0));
-  if (minimumSize() != bounded) setMinimumSize(bounded);
 }
 
 void Tmainform::SyncSurfaces() {
@@ -459,7 +443,7 @@ void Tmainform::FormShow() {
 
 void Tmainform::setVisible(bool visible) {
   // The stored place is given before the window is made, so the window manager frames it there.
-  if (visible && firstShowPending_ && !isVisible()) placement_->Restore(*this);
+  if (visible && firstShowPending_ && !isVisible()) placement_->Restore();
   QWidget::setVisible(visible);
 }
 
@@ -467,29 +451,10 @@ void Tmainform::showEvent(QShowEvent* event) {
   // The show handler runs before the window is on the screen.
   FormShow();
   QWidget::showEvent(event);
-  WatchForFrame();
-}
-
-void Tmainform::WatchForFrame() {
-  // The frame comes from the window manager some time after the window is mapped, and not
-  // every window manager tells it with an event that reaches the window: so look for a while.
-  // Without a window manager it never comes, and the window is already right.
-  if (!placement_->AdjustForFrame(*this) || frameWatch_ != nullptr) return;
-  frameWatch_ = new QTimer(this);
-  frameWatch_->setInterval(kFrameWatchMs);
-  frameWatchClock_.start();
-  connect(frameWatch_, &QTimer::timeout, this, [this] {
-    if (placement_->AdjustForFrame(*this) && frameWatchClock_.elapsed() < kFrameWatchLimitMs)
-      return;
-    frameWatch_->stop();
-  });
-  frameWatch_->start();
 }
 
 void Tmainform::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  KeepOuterMinimum();
-  placement_->AdjustForFrame(*this);
   PlaceSurfaces();
   Resize();
 }
@@ -510,12 +475,6 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void Tmainform::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  KeepOuterMinimum();
-  placement_->AdjustForFrame(*this);
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
@@ -545,7 +504,7 @@ void Tmainform::Leave() {
   // any more once it has closed. While the first showing still asks the language the window
   // has not been on the screen: its rectangle is a guess without the frame, and the place the
   // player left it last time stays stored.
-  if (!askingFirstQuestion_) placement_->Save(*this);
+  if (!askingFirstQuestion_) placement_->Save();
   // From here nothing renders tiles any more; a late paint only copies the canvas out.
   closed_ = true;
   tileSheet_.Release();

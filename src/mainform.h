@@ -130,7 +130,6 @@ class Tmainform : public QWidget, public GameHost {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -138,9 +137,6 @@ class Tmainform : public QWidget, public GameHost {
   void CreateComponents();
   void PlaceSurfaces();
   void PlaceRightButtons();
-  void KeepOuterMinimum();
-  // Lets the placement finish once the window manager's frame is known.
-  void WatchForFrame();
   // Hands the present pictures and choices to the two surfaces before they paint.
   void SyncSurfaces();
   // The close handler: runs once the close request was answered yes.
@@ -181,8 +177,6 @@ class Tmainform : public QWidget, public GameHost {
   // The first showing asks the language before the window is on the screen.
   bool askingFirstQuestion_ = false;
   bool closed_ = false;
-  QTimer* frameWatch_ = nullptr;
-  QElapsedTimer frameWatchClock_;
 
   // Only when TESSARY_TICK_LOG is set: how many ticks the clock really delivers.
   bool logTicks_ = false;

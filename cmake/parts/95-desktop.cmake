@@ -1,5 +1,8 @@
 # The game on a real desktop: the picture button's lit face, and the tests that start the built
 # program in a real X server with a window manager and play it with the mouse and keys.
+if(NOT BUILD_TESTING)
+  return()
+endif()
 
 tessary_add_test(test_imagebutton QT
   SOURCES tests/view/imagebutton_test.cpp
@@ -15,7 +18,7 @@ tessary_add_test(test_tilemargin QT
 
 # The desktop tests' eyes: reads framebuffer screenshots and draws the dialogs as they must look.
 add_executable(desktop_probe tests/desktop/probe.cpp)
-target_link_libraries(desktop_probe PRIVATE tessary_program)
+target_link_libraries(desktop_probe PRIVATE tessary_program tessary_memorystore)
 
 # The real program in a real X server with a window manager: label "desktop", so they can be run
 # alone (ctest -L desktop). Each starts an X server of its own on a free display; they take turns,
@@ -42,3 +45,6 @@ tessary_add_desktop_test(desktop_debug_header debug_header_test.sh)
 tessary_add_desktop_test(desktop_scale scale_test.sh)
 set_tests_properties(desktop_scale PROPERTIES TIMEOUT 400)
 tessary_add_desktop_test(desktop_signals signal_test.sh)
+
+# And on a Wayland compositor (weston), headless and on its X11 backend in the same X server.
+tessary_add_desktop_test(desktop_wayland wayland_test.sh)

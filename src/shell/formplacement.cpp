@@ -2,6 +2,7 @@
 
 #include "shell/settingskeys.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -13,6 +14,9 @@ namespace {
 constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
 constexpr int kShowMaximized = 3;
+// How often and for how long to look for the frame once the window is on the screen.
+constexpr int kFramePollMs = 20;
+constexpr int kFramePollLimitMs = 3000;
 
 PixelRect FromQRect(const QRect& rect) {
   return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
@@ -48,8 +52,17 @@ void MoveFrameTo(QWidget& window, QPoint corner) {
 }
 }  // namespace
 
-FormPlacement::FormPlacement(SettingsStore& store, QSize designedClientSize)
-    : store_(store), designedClientSize_(designedClientSize) {}
+FormPlacement::FormPlacement(QWidget& window, SettingsStore& store, QSize designedClientSize,
+                             bool positionsKnown)
+    : window_(window),
+      store_(store),
+      designedClientSize_(designedClientSize),
+      positionsKnown_(positionsKnown) {
+  framePoll_.setInterval(kFramePollMs);
+  connect(&framePoll_, &QTimer::timeout, this, &FormPlacement::PollFrame);
+  KeepOuterMinimum();
+  window_.installEventFilter(this);
+}
 
 PixelRect FormPlacement::DesktopRect() {
   QRect desktop;
@@ -62,11 +75,16 @@ PixelRect FormPlacement::PrimaryScreenRect() {
   return FromQRect(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
 }
 
-void FormPlacement::NoteFrame(const QWidget& window, const QMargins& frame) {
-  if (!frame.isNull() && NormalState(window)) normalFrame_ = frame;
+bool FormPlacement::PlatformKnowsPositions() {
+  // Wayland leaves windows' places to the compositor and tells a window nothing of its own.
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-QRect FormPlacement::Target(const QWidget& window, const QMargins& frame) const {
+void FormPlacement::NoteFrame(const QMargins& frame) {
+  if (!frame.isNull() && NormalState(window_)) normalFrame_ = frame;
+}
+
+QRect FormPlacement::Target(const QMargins& frame) const {
   const QSize designedOuter = designedClientSize_.grownBy(frame);
   // The minimum counts the window's frame. Where the window system draws none (no window
   // manager), the designed client area is accepted as it is, as the window's own minimum does.
@@ -74,52 +92,95 @@ QRect FormPlacement::Target(const QWidget& window, const QMargins& frame) const 
                       std::min(kMinimumWindowHeight, designedOuter.height()));
   return ToQRect(RestoredPlacement(storedText_, DesktopRect(), PrimaryScreenRect(),
                                    designedOuter.width(), designedOuter.height(),
-                                   NormalState(window), minimum.width(), minimum.height()));
+                                   NormalState(window_), minimum.width(), minimum.height()));
 }
 
-void FormPlacement::Restore(QWidget& window) {
+void FormPlacement::Restore() {
   storedText_ = store_.ReadString(kCommonSection, kPlacementKey, "");
-  const QMargins frame = FrameMargins(window);
-  NoteFrame(window, frame);
-  const QRect outer = Target(window, frame);
+  const QMargins frame = FrameMargins(window_);
+  NoteFrame(frame);
+  const QRect outer = Target(frame);
   waitingForFrame_ = frame.isNull();
   if (!waitingForFrame_) {
-    window.setGeometry(outer.marginsRemoved(frame));
+    window_.setGeometry(outer.marginsRemoved(frame));
     return;
   }
   // Until the frame is known the window takes the whole outer size; AdjustForFrame takes the
   // frame off again.
-  window.resize(outer.size());
-  MoveFrameTo(window, outer.topLeft());
+  window_.resize(outer.size());
+  MoveFrameTo(window_, outer.topLeft());
 }
 
-bool FormPlacement::AdjustForFrame(QWidget& window) {
-  const QMargins frame = FrameMargins(window);
-  NoteFrame(window, frame);
-  if (!waitingForFrame_) return false;
-  if (frame.isNull()) return true;
+void FormPlacement::AdjustForFrame() {
+  const QMargins frame = FrameMargins(window_);
+  NoteFrame(frame);
+  if (!waitingForFrame_ || frame.isNull()) return;
   waitingForFrame_ = false;
   // A window the player has maximised meanwhile keeps its state; its normal rectangle is
   // whatever the window system remembered.
-  if (!NormalState(window)) return false;
-  window.setGeometry(Target(window, frame).marginsRemoved(frame));
-  return false;
+  if (!NormalState(window_)) return;
+  window_.setGeometry(Target(frame).marginsRemoved(frame));
 }
 
-QRect FormPlacement::OuterNormalRect(const QWidget& window) const {
-  QMargins frame = FrameMargins(window);
+void FormPlacement::KeepOuterMinimum() {
+  // The designed client area must always fit, also where the frame is thinner than designed.
+  const QSize margins = window_.frameGeometry().size() - window_.size();
+  const QSize minimum(
+      std::min(kMinimumWindowWidth - margins.width(), designedClientSize_.width()),
+      std::min(kMinimumWindowHeight - margins.height(), designedClientSize_.height()));
+  const QSize bounded = minimum.expandedTo(QSize(0, 0));
+  if (window_.minimumSize() != bounded) window_.setMinimumSize(bounded);
+}
+
+void FormPlacement::PollFrame() {
+  AdjustForFrame();
+  if (!waitingForFrame_ || framePollClock_.elapsed() >= kFramePollLimitMs) framePoll_.stop();
+}
+
+bool FormPlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    switch (event->type()) {
+      case QEvent::Show:
+        // The window is made by now; the moment it is first on the screen is its handle's.
+        if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
+        [[fallthrough]];
+      case QEvent::Move:
+      case QEvent::Resize:
+        KeepOuterMinimum();
+        AdjustForFrame();
+        break;
+      default:
+        break;
+    }
+  } else if (event->type() == QEvent::Expose && waitingForFrame_ && !framePollClock_.isValid()) {
+    // The frame comes from the window manager some time after the window is mapped, and the
+    // first start's language question may keep it from being mapped for long. So look for a
+    // while from the moment it is on the screen; without a window manager the frame never
+    // comes, and the window is already right.
+    framePollClock_.start();
+    framePoll_.start();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+QRect FormPlacement::OuterNormalRect() const {
+  QMargins frame = FrameMargins(window_);
   // A maximised window may wear a thinner frame, or none, than in its normal state.
-  if (!NormalState(window) || frame.isNull()) frame = normalFrame_;
-  return window.normalGeometry().marginsAdded(frame);
+  if (!NormalState(window_) || frame.isNull()) frame = normalFrame_;
+  return window_.normalGeometry().marginsAdded(frame);
 }
 
-void FormPlacement::Save(const QWidget& window) {
+void FormPlacement::Save() {
   StoredPlacement placement;
-  const Qt::WindowStates state = window.windowState();
+  const Qt::WindowStates state = window_.windowState();
   placement.ShowCommand = (state & Qt::WindowMinimized)   ? kShowMinimized
                           : (state & Qt::WindowMaximized) ? kShowMaximized
                                                           : kShowNormal;
-  placement.Normal = FromQRect(OuterNormalRect(window));
+  const QRect outer = OuterNormalRect();
+  placement.Normal = positionsKnown_
+                         ? FromQRect(outer)
+                         : WithStoredPosition(store_.ReadString(kCommonSection, kPlacementKey, ""),
+                                              outer.width(), outer.height(), PrimaryScreenRect());
   SettingsStore::Batch save(store_);
   store_.WriteString(kCommonSection, kPlacementKey, FormatPlacementText(placement));
   store_.DeleteValue(kCommonSection, kOldColorKey);

@@ -113,3 +113,12 @@ PixelRect RestoredPlacement(const std::string& text, const PixelRect& desktop,
                                   : CentreOnScreen(designedWidth, designedHeight, primaryScreen);
   return WithMinimumSize(placed, normalState, minimumWidth, minimumHeight);
 }
+
+PixelRect WithStoredPosition(const std::string& text, int width, int height,
+                             const PixelRect& primaryScreen) {
+  const auto stored = ParsePlacementText(text);
+  if (!stored) return CentreOnScreen(width, height, primaryScreen);
+  const PixelRect& normal = stored->Normal;
+  return {normal.Left, normal.Top, Saturated(std::int64_t{normal.Left} + width),
+          Saturated(std::int64_t{normal.Top} + height)};
+}

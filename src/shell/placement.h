@@ -42,6 +42,12 @@ PixelRect WithMinimumSize(const PixelRect& rect, bool normalState,
                           int minimumWidth = kMinimumWindowWidth,
                           int minimumHeight = kMinimumWindowHeight);
 
+// For a platform that never tells a window where it is: the stored position kept, with the size
+// the window has now; without a usable stored text, the size centred on the primary screen, as
+// a first start places it.
+PixelRect WithStoredPosition(const std::string& text, int width, int height,
+                             const PixelRect& primaryScreen);
+
 // The whole restore: the stored rectangle kept in the desktop, or the designed size centred on
 // the primary screen when the text is unusable, then the minimum size.
 PixelRect RestoredPlacement(const std::string& text, const PixelRect& desktop,

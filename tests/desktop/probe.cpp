@@ -3,8 +3,13 @@
 // settings file the program uses.
 //
 //   probe ref DIALOG OUT.png        draws DIALOG: yesno:ID, highscore_list,
-//                                   highscore_entry:SCORE, tongue, options, info
+//                                   highscore_entry:SCORE, tongue, options, info; or
+//                                   toolbar: the main window's three left buttons as a new
+//                                   game shows them, at the client area's top-left corner;
+//                                   exit: the middle of the exit button's face
 //   probe compare SHOT REF X Y      share of REF's pixels found at X,Y of SHOT (0..1)
+//   probe find SHOT REF             "X Y" where REF shows in SHOT (98 % of its pixels), or
+//                                   "none": for windows a compositor places where it likes
 //   probe board SHOT CX CY CW CH    for the main window's client area at CX,CY of CW x CH with
 //                                   an 8 x 8 board: "match X Y" (the middle of the block that
 //                                   equals the target), "miss X Y" (one that does not), "bar N"
@@ -20,6 +25,7 @@
 //                                   "X Y SHARE"
 //   A compare or locate skips the black pixels of a REF whose name ends in ".masked.png".
 #include "game/tongue.h"
+#include "mainform.h"
 #include "scores/chiffre.h"
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
@@ -29,10 +35,13 @@
 #include "shell/programfolder.h"
 #include "shell/settingskeys.h"
 #include "shell/tongdlg.h"
+#include "view/imagebutton.h"
 #include "view/layout.h"
 #include "view/music.h"
 #include "view/sound.h"
 #include "view/toolbox.h"
+
+#include "support/memorystore.h"
 
 #include <QApplication>
 #include <QImage>
@@ -45,6 +54,9 @@
 #include <vector>
 
 namespace {
+
+// The start, pause and high-score buttons, clear of the level and score figures.
+constexpr int kToolbarButtonsWidth = 160;
 
 int Fail(const char* message) {
   std::fprintf(stderr, "probe: %s\n", message);
@@ -97,6 +109,21 @@ QImage Reference(const QString& name) {
         nullptr, {tongueOf, [](int) {}, [backMode] { return backMode; }, [](int) {}, [] {}, [] {}},
         sound, music);
     return GrabModal(dialog, [&] { dialog.ShowModal(); });
+  }
+  if (name == "toolbar" || name == "exit") {
+    // The window writes its placement when it goes: it gets the choices it reads, in a store
+    // of its own, so that the program's file stays as the program left it.
+    MemoryStore choices;
+    // (An empty text reads as a missing one.)
+    for (const char* key : {kTongueKey, kSoundKey, kMusicKey, kBackModeKey})
+      choices.Put(kCommonSection, key, store.ReadString(kCommonSection, key, ""));
+    Sound sound;
+    Music music(ProgramFolder());
+    Tmainform form(choices, sound, music);
+    if (name == "toolbar")
+      return form.toolBox->grab(QRect(0, 0, kToolbarButtonsWidth, ToolBox::kHeight)).toImage();
+    // The middle only: around it the strip shows through, which depends on the window's width.
+    return form.ExitBtn->grab().toImage().copy(10, 10, 30, 30);
   }
   return QImage();
 }
@@ -185,6 +212,30 @@ int Locate(const QImage& shot, const QImage& reference, bool masked, const QRect
   }
   std::printf("%d %d %.4f\n", best.x(), best.y(), std::max(bestShare, 0.0));
   return 0;
+}
+
+bool Matches(const QImage& shot, const QImage& reference, int x, int y) {
+  // A few pixels spread over the picture rule out nearly every place before the full count.
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) {
+      const int rx = (2 * i + 1) * reference.width() / 8;
+      const int ry = (2 * j + 1) * reference.height() / 8;
+      if (!Near(shot.pixel(x + rx, y + ry), reference.pixel(rx, ry), 24)) return false;
+    }
+  }
+  return Compare(shot, reference, x, y) >= 0.98;
+}
+
+int Find(const QImage& shot, const QImage& reference) {
+  for (int y = 0; y + reference.height() <= shot.height(); ++y) {
+    for (int x = 0; x + reference.width() <= shot.width(); ++x) {
+      if (!Matches(shot, reference, x, y)) continue;
+      std::printf("%d %d\n", x, y);
+      return 0;
+    }
+  }
+  std::printf("none\n");
+  return 1;
 }
 
 // The inside of a cell, clear of the rows and columns the cursor frame covers.
@@ -334,6 +385,11 @@ int main(int argc, char** argv) {
     if (reference.isNull()) return Fail("cannot read the reference");
     return Locate(shot, reference, args[3].endsWith(".masked.png"),
                   QRect(QPoint(number(4), number(5)), QPoint(number(6), number(7))));
+  }
+  if (command == "find" && args.size() == 4) {
+    const QImage reference = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
+    if (reference.isNull()) return Fail("cannot read the reference");
+    return Find(shot, reference);
   }
   if (command == "board" && args.size() == 7)
     return Board(shot, number(3), number(4), number(5), number(6));
