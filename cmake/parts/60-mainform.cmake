@@ -42,3 +42,7 @@ if(XCB_FOUND AND TESSARY_BENCHMARKS)
   target_link_libraries(bench_mapprobe PRIVATE PkgConfig::XCB)
   set_target_properties(bench_mapprobe PROPERTIES AUTOMOC OFF)
 endif()
+
+# How late an ended piece of music starts again in the real window; run by hand.
+tessary_add_bench(bench_music_restart SOURCES bench/bench_music_restart.cpp
+  LIBS tessary_mainform tessary_midiwriter)
