@@ -1,3 +1,13 @@
+# Drives the game clock in the event loop: its timer, its plan before the thread sleeps, and
+# the ticks that every input lets fall due first.
+tessary_add_library(tessary_clockdriver
+  SOURCES src/view/clockdriver.cpp
+  LIBS tessary_game Qt6::Core)
+
+tessary_add_test(test_clockdriver QT
+  SOURCES tests/view/clockdriver_test.cpp
+  LIBS tessary_clockdriver tessary_layout tessary_test_fakes GTest::gmock)
+
 # The main window with its board surface, toolbar, tile sheet and message dialog; the program.
 # Everything but the process start is a library, so tests and benchmarks drive the real window.
 tessary_add_library(tessary_mainform
@@ -7,7 +17,7 @@ tessary_add_library(tessary_mainform
           src/view/toolbox.cpp
           src/view/hintstyle.cpp
           src/scores/yesno.cpp
-  LIBS tessary_game tessary_layout tessary_pictures tessary_sound tessary_settings
+  LIBS tessary_game tessary_clockdriver tessary_layout tessary_pictures tessary_sound tessary_settings
        tessary_widgets tessary_language tessary_chiffre tessary_formplacement tessary_help
        Qt6::Widgets Qt6::Svg)
 

@@ -1,6 +1,5 @@
 #include "gameclock.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game.h"
@@ -18,9 +17,9 @@ void GameClock::SwitchOn(std::int64_t now) {
 void GameClock::SwitchOff() { on_ = false; }
 
 int GameClock::QuietTicks() const {
-  int quiet = game_.QuietTicks(kLongestSleepTicks);
-  if (MusicOn && game_.InPlay() && MusicOn()) quiet = std::min(quiet, kMusicCheckTicks - 1);
-  return quiet;
+  // The very next tick starts the music, as a tick of the designed timer would.
+  if (MusicWaiting && game_.InPlay() && MusicWaiting()) return 0;
+  return game_.QuietTicks(kLongestSleepTicks);
 }
 
 std::int64_t GameClock::NextWake() const { return next_ + QuietTicks() * kTickMs; }
