@@ -105,9 +105,10 @@ int main(int argc, char** argv) {
   for (double gap : gaps) sum += gap;
   double played = 0;
   for (double piece : pieces) played += piece;
-  std::printf("restart of an ended piece, %zu restarts in %d s: min %.1f / median %.1f / max %.1f ms"
-              " (mean %.1f); a piece played %.0f ms\n",
-              n, seconds, gaps.front(), median, gaps.back(), sum / n,
-              pieces.empty() ? 0.0 : played / pieces.size());
+  std::printf(
+      "restart of an ended piece, %zu restarts in %d s: min %.1f / median %.1f / max %.1f ms"
+      " (mean %.1f); a piece played %.0f ms\n",
+      n, seconds, gaps.front(), median, gaps.back(), sum / n,
+      pieces.empty() ? 0.0 : played / pieces.size());
   return 0;
 }

@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QTimer>
 
-
 namespace {
 
 constexpr int kFrameWatchMs = 20;

@@ -27,7 +27,9 @@ std::int64_t GameClock::NextWake() const { return next_ + QuietTicks() * kTickMs
 int GameClock::DeliverDue(std::int64_t now) {
   if (!on_ || now < next_) return 0;
   const std::int64_t due = (now - next_) / kTickMs + 1;
-  const std::int64_t allowed = QuietTicks() + 1 + kCatchUpTicks;
+  // Music that has ended may cut a sleep short; the ticks slept through until then were the
+  // plan, and are owed all the same.
+  const std::int64_t allowed = game_.QuietTicks(kLongestSleepTicks) + 1 + kCatchUpTicks;
   // The clock stood still for the ticks beyond the allowance.
   if (due > allowed) next_ += (due - allowed) * kTickMs;
 

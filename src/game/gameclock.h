@@ -11,7 +11,8 @@ class Game;
 // It need not wake for every tick. Most ticks only count; those may come late, all at once,
 // provided they come in order, before the next tick that a player notices (one that draws the
 // time bar, lowers the points, ends the game or starts a piece of music that has ended) and
-// before any input is handled. The owner wakes the clock at NextWake() and hands every input to DeliverDue first.
+// before any input is handled. The owner wakes the clock at NextWake() and hands every input to
+// DeliverDue first.
 //
 // Times are milliseconds of one monotonic clock of the owner's choosing.
 class GameClock {

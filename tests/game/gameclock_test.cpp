@@ -16,17 +16,27 @@
 
 namespace {
 
-// A game on the designed surface with its clock, which the test wakes by hand.
+// A game on the designed surface with its clock, which the test wakes by hand, and a piece of
+// music that ends when the test says and that the next tick starts again.
 class ClockedGame : public RecordingHost {
  public:
   ClockedGame() {
     AttachState(&game.State());
     OnResize = [this] { ComputeLayout(game.State(), 701, 405); };
+    clock.MusicWaiting = [this] { return PieceEnded; };
   }
   void SetClock(bool on) override {
     RecordingHost::SetClock(on);
     on ? clock.SwitchOn(0) : clock.SwitchOff();
   }
+  void KeepMusicPlaying() override {
+    RecordingHost::KeepMusicPlaying();
+    if (!PieceEnded) return;
+    PieceEnded = false;
+    Log().push_back("music again");
+  }
+
+  bool PieceEnded = false;
 
   ScriptedRandom random;
   FakeTicks ticks;
@@ -72,6 +82,15 @@ TEST_F(WakeFixture, AWakeUpFarBehindItsPlanMakesUpOnlyTheCap) {
   EXPECT_EQ(clock.NextTick(), 60490);
   EXPECT_EQ(clock.NextWake(), 60490 + (96 - 74) * GameClock::kTickMs);
   EXPECT_EQ(clock.DeliverDue(clock.NextWake()), 96 - 73);
+}
+
+TEST_F(WakeFixture, APieceThatEndsInTheMiddleOfASleepStartsAgainAtOnceAndCostsNoTick) {
+  ASSERT_EQ(clock.NextWake(), 480);
+  g.PieceEnded = true;  // the player says so at 300 ms, thirty ticks into the sleep
+  EXPECT_LE(clock.NextWake(), 300);
+  EXPECT_EQ(clock.DeliverDue(300), 30);
+  EXPECT_EQ(g.Count("music again"), 1);
+  EXPECT_EQ(clock.NextWake(), 480);
 }
 
 TEST_F(WakeFixture, SleepsUntilTheNextTickAPlayerNotices) {

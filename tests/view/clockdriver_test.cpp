@@ -274,7 +274,6 @@ TEST(SleepingClock, PlaysTheSameGameAsSingleTicks) {
   EXPECT_LT(sleeping.Wakes * 8, single.Wakes);
 }
 
-
 TEST(ClockDriver, CountsOnPastTheCountersWrap) {
   RecordingHost host;
   ScriptedRandom random;
