@@ -234,7 +234,7 @@ bool Music::Play() {
   if (!open_ || !device_->Open()) return false;
   if (midi_ != nullptr && midi_->Failed()) return false;
   if (midi_ == nullptr) {
-    // The audio thread must not wait for this one: the word goes as a queued call.
+    // The audio thread never waits for the player's thread: the word goes as a queued call.
     QObject* listener = listener_.get();
     midi_ = Synthesizer::Create(soundFont_, synthesis_, AudioDevice::Frequency(), [this, listener] {
       QMetaObject::invokeMethod(
