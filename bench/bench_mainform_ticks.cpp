@@ -67,12 +67,12 @@ Phase Measure(QTimer& timer, int ms) {
 // The window's clock: ticks are what the game counted, wake-ups what woke the clock.
 Phase MeasureWindow(Tmainform& form, int ms) {
   // The clock may be sleeping through ticks that only count: they are owed, and counted.
-  form.DeliverDueTicks();
+  form.Clock().DeliverDue();
   const int ticksBefore = form.GameCore().State().TickCount;
   QElapsedTimer clock;
   clock.start();
   Phase wakes = Measure(form.Timer(), ms);
-  form.DeliverDueTicks();
+  form.Clock().DeliverDue();
   const double seconds = clock.elapsed() / 1000.0;
   std::printf("  (%.2f wake-ups a second)\n", wakes.TicksPerSecond);
   wakes.TicksPerSecond = (form.GameCore().State().TickCount - ticksBefore) / seconds;

@@ -20,19 +20,14 @@
 #include "view/sound.h"
 #include "view/toolbox.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace {
 
-constexpr int kTickLogWindowMs = 10000;
 constexpr int kTrimAfterResizeMs = 1000;
 constexpr int kButtonTop = 4;
 constexpr int kButtonStep = 52;
@@ -119,9 +114,10 @@ Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSou
     ticks_ = ownTicks_.get();
   }
   game_ = std::make_unique<Game>(*this, *random_, *ticks_);
-  lastClockReading_ = ticks_->Now();
-  clock_ = std::make_unique<GameClock>(*game_, [this] { TimerTimer(); });
-  clock_->MusicOn = [this] { return music_.MusicFound && music_.MusicOn; };
+  clock_ = std::make_unique<ClockDriver>(*game_, *ticks_, [this] { TimerTimer(); });
+  clock_->Clock().MusicWaiting = [this] { return music_.Waiting(); };
+  // The end of a piece wakes the thread; the clock then plans for the tick that starts it again.
+  music_.PieceEnded = [this] { clock_->Plan(); };
 
   CreateComponents();
   ComputeLayout(game_->State(), box->width(), box->height());
@@ -130,9 +126,8 @@ Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSou
 }
 
 Tmainform::~Tmainform() {
-  timer_->stop();
-  QObject::disconnect(planBeforeSleep_);
-  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+  music_.PieceEnded = nullptr;
+  clock_.reset();
   // A window that closed saved its place with the settings; one that never closed saves it now.
   if (!closed_) placement_->Save();
   // FormDestroy: the help hook goes, closing every help window it opened, and the viewer is
@@ -196,23 +191,10 @@ void Tmainform::CreateComponents() {
   // Keys for the board come to the window itself; taking focus draws nothing.
   setFocusPolicy(Qt::StrongFocus);
 
-  timer_ = new QTimer(this);
-  timer_->setTimerType(Qt::PreciseTimer);
-  timer_->setSingleShot(true);
-  connect(timer_, &QTimer::timeout, this, &Tmainform::ClockWakes);
-  // The clock plans its next wake-up whenever the thread is about to sleep, so whatever the
-  // events just handled changed (a pause ended, a level began) is in the plan.
-  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
-    planBeforeSleep_ =
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Tmainform::PlanWake);
-  }
   trimTimer_ = new QTimer(this);
   trimTimer_->setSingleShot(true);
   trimTimer_->setInterval(kTrimAfterResizeMs);
   connect(trimTimer_, &QTimer::timeout, this, [this] { tileSheet_.Trim(); });
-  // Every input of the whole program, dialogs included, first lets the clock catch up.
-  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-  logTicks_ = qEnvironmentVariableIsSet("TESSARY_TICK_LOG");
 }
 
 void Tmainform::PlaceSurfaces() {
@@ -277,44 +259,7 @@ void Tmainform::SetScoreCaption(const std::string& text) {
 
 void Tmainform::SetPauseEnabled(bool enabled) { PauseBtn->setEnabled(enabled); }
 
-void Tmainform::SetClock(bool on) {
-  if (on && !closed_) {
-    clock_->SwitchOn(ClockNow());
-  } else {
-    clock_->SwitchOff();
-  }
-  PlanWake();
-}
-
-void Tmainform::PlanWake() {
-  if (closed_ || !clock_->On()) {
-    timer_->stop();
-    return;
-  }
-  const std::int64_t wake = clock_->NextWake();
-  if (timer_->isActive() && wake == plannedWake_) return;
-  plannedWake_ = wake;
-  // Qt's timers run on the same monotonic clock as the counter and never fire early, so the
-  // wake-up finds its tick due.
-  timer_->start(static_cast<int>(std::clamp<std::int64_t>(wake - ClockNow(), 0, 1 << 30)));
-}
-
-void Tmainform::ClockWakes() {
-  DeliverDueTicks();
-  PlanWake();
-}
-
-void Tmainform::DeliverDueTicks() {
-  if (!closed_) clock_->DeliverDue(ClockNow());
-}
-
-std::int64_t Tmainform::ClockNow() {
-  const std::uint32_t reading = ticks_->Now();
-  // The counter wraps after 49 days; the clock's own count goes on.
-  clockTime_ += static_cast<std::uint32_t>(reading - lastClockReading_);
-  lastClockReading_ = reading;
-  return clockTime_;
-}
+void Tmainform::SetClock(bool on) { clock_->Switch(on && !closed_); }
 
 bool Tmainform::BoardVisible() { return box->isVisible() && !isMinimized(); }
 
@@ -394,24 +339,7 @@ void Tmainform::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void Tmainform::TimerTimer() {
-  if (logTicks_) LogTicks();
-  game_->TimerTimer();
-}
-
-void Tmainform::LogTicks() {
-  if (!tickLogClock_.isValid()) {
-    tickLogClock_.start();
-    return;
-  }
-  ++ticksSinceLog_;
-  const qint64 elapsed = tickLogClock_.elapsed();
-  if (elapsed < kTickLogWindowMs) return;
-  std::fprintf(stderr, "ticks %lld in %lld ms: %.2f per second\n", ticksSinceLog_,
-               static_cast<long long>(elapsed), ticksSinceLog_ * 1000.0 / elapsed);
-  ticksSinceLog_ = 0;
-  tickLogClock_.restart();
-}
+void Tmainform::TimerTimer() { game_->TimerTimer(); }
 
 void Tmainform::ExitBtnClick() { close(); }
 
@@ -459,24 +387,6 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
   Resize();
 }
 
-bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Close:
-      // A pick, a button or a dialog's answer meets the clock as it stands at this moment.
-      DeliverDueTicks();
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 void Tmainform::closeEvent(QCloseEvent* event) {
   const bool mayClose = closed_ || game_->CloseQuery();
   // The session may have ended while the question was open (a stop signal); it left then.
@@ -493,7 +403,7 @@ bool Tmainform::SessionEnding(bool mayAsk) {
 }
 
 void Tmainform::Leave() {
-  timer_->stop();
+  clock_->Switch(false);
   SettingsStore::Batch settings(store_);
   store_.WriteBool(kCommonSection, kSoundKey, sound_.SoundOn);
   store_.WriteBool(kCommonSection, kMusicKey, music_.MusicChosen);

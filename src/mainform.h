@@ -1,12 +1,11 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/gameclock.h"
 #include "game/gamehost.h"
 #include "game/tongue.h"
+#include "view/clockdriver.h"
 #include "view/tilesheet.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -69,8 +68,6 @@ class Tmainform : public QWidget, public GameHost {
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
   // One tick of the game clock.
   void TimerTimer();
-  // Runs the clock's ticks that are due by now; every input is preceded by this.
-  void DeliverDueTicks();
   void ExitBtnClick();
   // Opens the rules in the language of Tongue.
   void RulesBtnClick();
@@ -100,7 +97,8 @@ class Tmainform : public QWidget, public GameHost {
   Game& GameCore() { return *game_; }
   TileSheet& Tiles() { return tileSheet_; }
   // The timer that wakes the game clock: active exactly while the clock runs.
-  QTimer& Timer() { return *timer_; }
+  QTimer& Timer() { return clock_->Timer(); }
+  ClockDriver& Clock() { return *clock_; }
 
   // --- the other windows, wired in by whoever creates them; each does nothing while unset.
   std::function<void(int score, bool showOnly)> ShowHighscoreHook;
@@ -129,7 +127,6 @@ class Tmainform : public QWidget, public GameHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -141,13 +138,6 @@ class Tmainform : public QWidget, public GameHost {
   void SyncSurfaces();
   // The close handler: runs once the close request was answered yes.
   void Leave();
-  void LogTicks();
-  // Sets the clock's timer for its next wake-up, from the game as it stands.
-  void PlanWake();
-  void ClockWakes();
-  // The game clock's time in milliseconds: the same counter that paces the animations (the
-  // system's, or the one a test hands in), counted on past its wrap.
-  std::int64_t ClockNow();
 
   SettingsStore& store_;
   std::unique_ptr<THookHelpSystem> helpHook_;
@@ -157,19 +147,14 @@ class Tmainform : public QWidget, public GameHost {
   std::unique_ptr<TickCounter> ownTicks_;
   TickCounter* ticks_ = nullptr;
   std::unique_ptr<Game> game_;
-  std::unique_ptr<GameClock> clock_;
+  // Goes before the game it ticks.
+  std::unique_ptr<ClockDriver> clock_;
   Sound& sound_;
   Music& music_;
   TileSheet tileSheet_;
   QImage backdrop_;
-  QTimer* timer_ = nullptr;
   // Gives back the sheets of other sizes once the window has stopped changing size.
   QTimer* trimTimer_ = nullptr;
-  // The wake-up the timer is set for, in the clock's milliseconds.
-  std::int64_t plannedWake_ = 0;
-  std::int64_t clockTime_ = 0;
-  std::uint32_t lastClockReading_ = 0;
-  QMetaObject::Connection planBeforeSleep_;
   TYesNoDlg* yesNoDlg_ = nullptr;
   int tongue_ = kTongueUnchosen;
   int backMode_ = 0;
@@ -177,9 +162,4 @@ class Tmainform : public QWidget, public GameHost {
   // The first showing asks the language before the window is on the screen.
   bool askingFirstQuestion_ = false;
   bool closed_ = false;
-
-  // Only when TESSARY_TICK_LOG is set: how many ticks the clock really delivers.
-  bool logTicks_ = false;
-  long long ticksSinceLog_ = 0;
-  QElapsedTimer tickLogClock_;
 };

@@ -1,3 +1,13 @@
+# Drives the game clock in the event loop: its timer, its plan before the thread sleeps, and
+# the ticks that every input lets fall due first.
+tessary_add_library(tessary_clockdriver
+  SOURCES src/view/clockdriver.cpp
+  LIBS tessary_game Qt6::Core)
+
+tessary_add_test(test_clockdriver QT
+  SOURCES tests/view/clockdriver_test.cpp
+  LIBS tessary_clockdriver tessary_layout tessary_test_fakes GTest::gmock)
+
 # The main window with its board surface, toolbar, tile sheet and message dialog; the program.
 # Everything but the process start is a library, so tests and benchmarks drive the real window.
 tessary_add_library(tessary_mainform
@@ -7,7 +17,7 @@ tessary_add_library(tessary_mainform
           src/view/toolbox.cpp
           src/view/hintstyle.cpp
           src/scores/yesno.cpp
-  LIBS tessary_game tessary_layout tessary_pictures tessary_sound tessary_settings
+  LIBS tessary_game tessary_clockdriver tessary_layout tessary_pictures tessary_sound tessary_settings
        tessary_widgets tessary_language tessary_chiffre tessary_formplacement tessary_help
        Qt6::Widgets Qt6::Svg)
 
@@ -42,3 +52,7 @@ if(XCB_FOUND AND TESSARY_BENCHMARKS)
   target_link_libraries(bench_mapprobe PRIVATE PkgConfig::XCB)
   set_target_properties(bench_mapprobe PROPERTIES AUTOMOC OFF)
 endif()
+
+# How late an ended piece of music starts again in the real window; run by hand.
+tessary_add_bench(bench_music_restart SOURCES bench/bench_music_restart.cpp
+  LIBS tessary_mainform tessary_midiwriter)

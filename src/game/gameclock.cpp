@@ -1,6 +1,5 @@
 #include "gameclock.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game.h"
@@ -18,9 +17,9 @@ void GameClock::SwitchOn(std::int64_t now) {
 void GameClock::SwitchOff() { on_ = false; }
 
 int GameClock::QuietTicks() const {
-  int quiet = game_.QuietTicks(kLongestSleepTicks);
-  if (MusicOn && game_.InPlay() && MusicOn()) quiet = std::min(quiet, kMusicCheckTicks - 1);
-  return quiet;
+  // The very next tick starts the music, as a tick of the designed timer would.
+  if (MusicWaiting && game_.InPlay() && MusicWaiting()) return 0;
+  return game_.QuietTicks(kLongestSleepTicks);
 }
 
 std::int64_t GameClock::NextWake() const { return next_ + QuietTicks() * kTickMs; }
@@ -28,7 +27,9 @@ std::int64_t GameClock::NextWake() const { return next_ + QuietTicks() * kTickMs
 int GameClock::DeliverDue(std::int64_t now) {
   if (!on_ || now < next_) return 0;
   const std::int64_t due = (now - next_) / kTickMs + 1;
-  const std::int64_t allowed = QuietTicks() + 1 + kCatchUpTicks;
+  // Music that has ended may cut a sleep short; the ticks slept through until then were the
+  // plan, and are owed all the same.
+  const std::int64_t allowed = game_.QuietTicks(kLongestSleepTicks) + 1 + kCatchUpTicks;
   // The clock stood still for the ticks beyond the allowance.
   if (due > allowed) next_ += (due - allowed) * kTickMs;
 

@@ -10,8 +10,9 @@ class Game;
 //
 // It need not wake for every tick. Most ticks only count; those may come late, all at once,
 // provided they come in order, before the next tick that a player notices (one that draws the
-// time bar, lowers the points, ends the game or may start the music again) and before any input
-// is handled. The owner wakes the clock at NextWake() and hands every input to DeliverDue first.
+// time bar, lowers the points, ends the game or starts a piece of music that has ended) and
+// before any input is handled. The owner wakes the clock at NextWake() and hands every input to
+// DeliverDue first.
 //
 // Times are milliseconds of one monotonic clock of the owner's choosing.
 class GameClock {
@@ -22,10 +23,6 @@ class GameClock {
   static constexpr int kCatchUpTicks = 25;
   // The longest sleep when no coming tick is noticed (a paused or ended game).
   static constexpr int kLongestSleepTicks = 1000;
-  // While music is on, a tick may have to start the next piece; the clock then looks at least
-  // this often, so a piece that has ended is followed at most 100 ms later, well within the
-  // silence a piece ends with.
-  static constexpr int kMusicCheckTicks = 10;
 
   // `tick` runs one tick of the game (its TimerTimer).
   GameClock(const Game& game, std::function<void()> tick);
@@ -48,8 +45,10 @@ class GameClock {
   // The thread was held for `ms` by a blocking wait: no tick ran, and none is owed for it.
   void Hold(std::int64_t ms);
 
-  // Whether music is on (it may have to be started again); unset means no music.
-  std::function<bool()> MusicOn;
+  // Whether a piece of music stands still that a tick would start (it has ended, or was never
+  // started); unset means no music. The player tells its owner when a piece ends, and the owner
+  // plans again, so the clock need not look for it.
+  std::function<bool()> MusicWaiting;
 
  private:
   // How many of the coming ticks may come late.

@@ -4,12 +4,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QSet>
 
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -56,10 +58,12 @@ void SilenceSynthesizerLog() {
 // audio thread renders while it plays.
 class Music::Synthesizer : public MusicSource {
  public:
+  // `ended` runs in the audio thread when a piece it plays reaches its end.
   static std::unique_ptr<Synthesizer> Create(const QString& soundFont, const Synthesis& how,
-                                             int rate) {
+                                             int rate, std::function<void()> ended = {}) {
     SilenceSynthesizerLog();
     std::unique_ptr<Synthesizer> made(new Synthesizer);
+    made->ended_ = std::move(ended);
     made->settings_ = new_fluid_settings();
     if (made->settings_ == nullptr) return nullptr;
     fluid_settings_setnum(made->settings_, "synth.sample-rate", rate);
@@ -96,6 +100,7 @@ class Music::Synthesizer : public MusicSource {
       Stop();
       return false;
     }
+    endTold_ = false;
     if (heard) AudioDevice::SetMusic(this);
     return true;
   }
@@ -121,6 +126,11 @@ class Music::Synthesizer : public MusicSource {
 
   void Render(float* stereo, int frames) override {
     fluid_synth_write_float(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+    // The player reaches its end while it renders; it says so once.
+    if (endTold_ || player_ == nullptr || fluid_player_get_status(player_) != FLUID_PLAYER_DONE)
+      return;
+    endTold_ = true;
+    if (ended_) ended_();
   }
 
  private:
@@ -129,15 +139,22 @@ class Music::Synthesizer : public MusicSource {
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   fluid_player_t* player_ = nullptr;
+  std::function<void()> ended_;
+  // Set by the audio thread. Start resets it before the audio thread has the piece, and Stop
+  // takes the piece away from it first, so the two threads never touch it at once.
+  bool endTold_ = false;
 };
 
 Music::Music(QString programFolder, QString soundFont, Synthesis synthesis)
     : device_(std::make_unique<AudioDevice>()),
+      listener_(std::make_unique<QObject>()),
       search_(std::move(programFolder)),
       soundFont_(std::move(soundFont)),
       synthesis_(synthesis) {}
 
-// midi_, declared last, goes before the device it plays through.
+// midi_, declared last, goes before the device it plays through. Once the audio thread has let
+// go of it, no word of an ended piece can come any more, and the listener drops what is still on
+// its way.
 Music::~Music() { Close(); }
 
 void Music::FindMusic() {
@@ -152,8 +169,10 @@ void Music::FindMusic() {
   } while (search_.Next());
 }
 
+bool Music::Waiting() const { return MusicFound && MusicOn && IsOpen() && !IsPlaying(); }
+
 void Music::KeepMusicPlaying() {
-  if (!MusicFound || !MusicOn || !IsOpen() || IsPlaying()) return;
+  if (!Waiting()) return;
   // The player stands either at the start or at the end of the piece; both play from the top.
   if (!Play()) {
     Close();
@@ -214,8 +233,18 @@ bool Music::Open() {
 bool Music::Play() {
   if (!open_ || !device_->Open()) return false;
   if (midi_ != nullptr && midi_->Failed()) return false;
-  if (midi_ == nullptr)
-    midi_ = Synthesizer::Create(soundFont_, synthesis_, AudioDevice::Frequency());
+  if (midi_ == nullptr) {
+    // The audio thread never waits for the player's thread: the word goes as a queued call.
+    QObject* listener = listener_.get();
+    midi_ = Synthesizer::Create(soundFont_, synthesis_, AudioDevice::Frequency(), [this, listener] {
+      QMetaObject::invokeMethod(
+          listener,
+          [this] {
+            if (PieceEnded) PieceEnded();
+          },
+          Qt::QueuedConnection);
+    });
+  }
   return midi_ != nullptr && midi_->Start(piece_);
 }
 

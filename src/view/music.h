@@ -6,9 +6,11 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 class AudioDevice;
+class QObject;
 
 // How the synthesizer renders the pieces.
 struct Synthesis {
@@ -55,6 +57,12 @@ class Music {
   bool MusicChosen = true;
   bool MusicFound = false;
 
+  // Runs in the thread that made the player, soon after a piece has played to its end.
+  std::function<void()> PieceEnded;
+  // A piece stands still that KeepMusicPlaying would start: music is found and wanted, and the
+  // open piece has ended or was never started.
+  bool Waiting() const;
+
   // Renders the first `frames` stereo frames of a piece into `stereo` as the audio thread
   // would, without a device; returns the frames rendered (0 when it cannot be played).
   static std::size_t RenderOffline(const QByteArray& piece, const Synthesis& how, int rate,
@@ -72,6 +80,8 @@ class Music {
   class Synthesizer;
 
   std::unique_ptr<AudioDevice> device_;
+  // Receives, in this player's thread, the word from the audio thread that a piece has ended.
+  std::unique_ptr<QObject> listener_;
   MusicSearch search_;
   QString soundFont_;
   Synthesis synthesis_;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,230 +16,33 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string StateText(const GameState& s) {
-  std::ostringstream text;
-  text << "mode " << static_cast<int>(s.GameMode) << " score " << s.Score << " level " << s.Level
-       << " time " << s.TimeLeft << " factor " << s.ScoreFactor << " ticks " << s.TickCount
-       << " board " << s.BoardWidth << "x" << s.BoardHeight << " cursor " << s.CursorX << ","
-       << s.CursorY << " target " << s.TargetX << "," << s.TargetY << " cell " << s.CellSize
-       << " origin " << s.OriginX << "," << s.OriginY << " pattern";
-  for (const auto& column : s.TargetPattern)
-    for (int tile : column) text << " " << tile;
-  text << " tiles";
-  for (int col = 0; col < s.BoardWidth; ++col)
-    for (int row = 0; row < s.BoardHeight; ++row) text << " " << s.Board[col][row];
-  return text.str();
-}
-
-// A game on the designed surface whose time is simulated. Its waits take simulated time (a
-// millisecond a nap, like the real counter), and its clock is either a 10 ms timer that never
-// misses a tick, or the sleeping clock, woken only when its plan says.
-class TimedGame : public RecordingHost, public TickCounter {
+// A game on the designed surface with its clock, which the test wakes by hand, and a piece of
+// music that ends when the test says and that the next tick starts again.
+class ClockedGame : public RecordingHost {
  public:
-  explicit TimedGame(bool sleeping) : sleeping_(sleeping) {
+  ClockedGame() {
     AttachState(&game.State());
     OnResize = [this] { ComputeLayout(game.State(), 701, 405); };
-    OnExecute = [this](MessageId) { Answer(); };
-    OnShowHighscore = [this](int, bool) { Answer(); };
+    clock.MusicWaiting = [this] { return PieceEnded; };
   }
-
-  std::uint32_t Now() override { return static_cast<std::uint32_t>(now); }
-  void Nap() override { ++now; }
-
   void SetClock(bool on) override {
     RecordingHost::SetClock(on);
-    if (sleeping_) {
-      on ? clock.SwitchOn(now) : clock.SwitchOff();
-    } else if (!on) {
-      timerOn_ = false;
-    } else if (!timerOn_) {
-      timerOn_ = true;
-      timerNext_ = now + GameClock::kTickMs;
-    }
+    on ? clock.SwitchOn(0) : clock.SwitchOff();
   }
-  // What a player notices carries its time: it must come when single ticks bring it.
-  void DrawTimeBar() override { Log().push_back("DrawTimeBar at " + std::to_string(now)); }
-  void WaitEnded(std::uint32_t ms) override {
-    if (sleeping_) {
-      clock.Hold(ms);
-    } else if (timerOn_) {
-      timerNext_ += ms;
-    }
+  void KeepMusicPlaying() override {
+    RecordingHost::KeepMusicPlaying();
+    if (!PieceEnded) return;
+    PieceEnded = false;
+    Log().push_back("music again");
   }
 
-  // Lets time run to `until`, waking the clock whenever it asks.
-  void RunUntil(std::int64_t until) {
-    if (sleeping_) {
-      while (clock.On() && clock.NextWake() <= until) {
-        now = std::max(now, clock.NextWake());
-        ++Wakes;
-        clock.DeliverDue(now);
-      }
-    } else {
-      while (timerOn_ && timerNext_ <= until) {
-        now = std::max(now, timerNext_);
-        timerNext_ += GameClock::kTickMs;
-        ++Wakes;
-        game.TimerTimer();
-      }
-    }
-    now = std::max(now, until);
-  }
+  bool PieceEnded = false;
 
-  // An input is about to be handled at `at`: time runs to it, and the clock catches up first.
-  void Input(std::int64_t at) {
-    RunUntil(at);
-    if (sleeping_) clock.DeliverDue(now);
-    Snapshots.push_back(StateText(game.State()));
-  }
-
-  // Dialogs stay open for the next of these many milliseconds (then the default one).
-  std::vector<int> AnswerAfter;
-  std::vector<std::string> Snapshots;
-  long long Wakes = 0;
-  std::int64_t now = 0;
   ScriptedRandom random;
-  Game game{*this, random, *this};
+  FakeTicks ticks;
+  Game game{*this, random, ticks};
   GameClock clock{game, [this] { game.TimerTimer(); }};
-
- private:
-  void Answer() {
-    int after = 1500;
-    if (!AnswerAfter.empty()) {
-      after = AnswerAfter.front();
-      AnswerAfter.erase(AnswerAfter.begin());
-    }
-    Input(now + after);
-  }
-
-  bool sleeping_;
-  bool timerOn_ = false;
-  std::int64_t timerNext_ = 0;
 };
-
-// The block under a frame centred on (col, row) equals the pattern.
-bool Matches(const GameState& s, int col, int row) {
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy)
-      if (s.Board[col + dx][row + dy] != s.Pattern(dx, dy)) return false;
-  return true;
-}
-
-void ClickCell(Game& game, int col, int row) {
-  const GameState& s = game.State();
-  game.MoveFrame(col, row);
-  game.boxMouseDown(s.OriginX + col * s.CellSize + s.CellSize / 2,
-                    s.OriginY + row * s.CellSize + s.CellSize / 2);
-}
-
-void PickRight(Game& game) { ClickCell(game, game.State().TargetX, game.State().TargetY); }
-
-void PickWrong(Game& game) {
-  const GameState& s = game.State();
-  for (int col = 1; col < s.BoardWidth - 1; ++col)
-    for (int row = 1; row < s.BoardHeight - 1; ++row)
-      if (!Matches(s, col, row)) return ClickCell(game, col, row);
-}
-
-struct Step {
-  // Milliseconds after the step before.
-  int After;
-  std::function<void(TimedGame&)> Do;
-};
-
-// The same game by single ticks and by the sleeping clock: whatever the player does, and however
-// long the clock sleeps, the state before every input and every dialog answer, and everything
-// the rules drew, played or asked, are the same.
-TEST(SleepingClock, PlaysTheSameGameAsSingleTicks) {
-  auto music = [](bool on) {
-    return [on](TimedGame& g) { g.clock.MusicOn = [on] { return on; }; };
-  };
-  auto right = [](TimedGame& g) { PickRight(g.game); };
-  const std::vector<Step> steps = {
-      {0, [](TimedGame& g) { g.game.NewGame(); }},
-      {1234, right},  // the first click starts the game
-      {777, [](TimedGame& g) { PickWrong(g.game); }},
-      {5003, right},
-      {61, [](TimedGame& g) { ClickCell(g.game, 0, 0); }},  // quick: over the old target
-      {4999, [](TimedGame& g) { g.game.MoveFrame(5, 5); }},
-      {1, right},
-      {2, right},
-      {3, right},
-      {4, right},
-      {5, right},
-      {6, right},
-      {7, right},
-      {8, [](TimedGame& g) { g.game.State().TimeLeft = 0.95f; }},
-      {9, right},  // the level completes under its notice
-      {2100,
-       [](TimedGame& g) {
-         g.AnswerAfter = {3333};
-         g.game.PauseBtnClick();
-       }},
-      {480,
-       [](TimedGame& g) {
-         g.AnswerAfter = {2345};
-         g.game.HighScoreBtnClick();
-       }},
-      {10, music(true)},
-      {3000, [](TimedGame& g) { PickWrong(g.game); }},
-      {30000, right},
-      {10, music(false)},
-      // Untouched until the time runs out; the game-over notice and the score's entry are
-      // answered late, and a click on the ended game changes nothing.
-      {200000, [](TimedGame& g) { ClickCell(g.game, 3, 3); }},
-      {5, [](TimedGame& g) { g.game.StartBtnClick(); }},
-      {10, [](TimedGame& g) { g.game.State().Level = 84; }},  // the fastest clock of the rules
-      {999, right},
-      {1, [](TimedGame& g) { PickWrong(g.game); }},
-      {33,
-       [](TimedGame& g) {
-         g.AnswerAfter = {2000};  // a no: the game goes on where it stood
-         g.Answers = {DialogResult::No};
-         g.game.StartBtnClick();
-       }},
-      // The list stays open while the time runs out; the game ends after it is closed.
-      {17,
-       [](TimedGame& g) {
-         g.AnswerAfter = {60000};
-         g.game.HighScoreBtnClick();
-       }},
-      {3, [](TimedGame& g) { g.game.StartBtnClick(); }},
-      {2500, right},
-  };
-
-  TimedGame single(false);
-  TimedGame sleeping(true);
-  std::int64_t at = 0;
-  Lines history;
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    at = std::max({at + steps[i].After, single.now, sleeping.now});
-    for (TimedGame* g : {&single, &sleeping}) {
-      g->Input(at);
-      steps[i].Do(*g);
-    }
-    ASSERT_EQ(sleeping.Snapshots, single.Snapshots) << "step " << i;
-    const Lines expected = single.Take();
-    ASSERT_EQ(sleeping.Take(), expected) << "step " << i;
-    history.insert(history.end(), expected.begin(), expected.end());
-    ASSERT_EQ(sleeping.now, single.now) << "step " << i;
-  }
-  single.Input(at + 200000);
-  sleeping.Input(at + 200000);
-  EXPECT_EQ(StateText(sleeping.game.State()), StateText(single.game.State()));
-  EXPECT_EQ(sleeping.Take(), single.Take());
-
-  // The game went through levels, a pause, dialogs, time-outs and new games, and the clock slept
-  // through most of it.
-  for (const char* line : {"Execute 8", "Execute 12", "Execute 4", "Execute 7", "PlaySound 2"})
-    EXPECT_THAT(history, testing::Contains(line));
-  EXPECT_THAT(history, testing::Contains(testing::StartsWith("ShowHighscore")));
-  EXPECT_EQ(single.game.State().GameMode, Mode::Over);
-  EXPECT_GT(single.Wakes, 20000);
-  EXPECT_LT(sleeping.Wakes * 8, single.Wakes);
-}
 
 // A dealt game whose clock the test wakes by hand, restarted at 0 ms.
 class WakeFixture : public testing::Test {
@@ -252,7 +54,7 @@ class WakeFixture : public testing::Test {
     g.clock.SwitchOn(0);
   }
 
-  TimedGame g{true};
+  ClockedGame g;
   GameClock& clock = g.clock;
   GameState& s = g.game.State();
 };
@@ -282,13 +84,22 @@ TEST_F(WakeFixture, AWakeUpFarBehindItsPlanMakesUpOnlyTheCap) {
   EXPECT_EQ(clock.DeliverDue(clock.NextWake()), 96 - 73);
 }
 
+TEST_F(WakeFixture, APieceThatEndsInTheMiddleOfASleepStartsAgainAtOnceAndCostsNoTick) {
+  ASSERT_EQ(clock.NextWake(), 480);
+  g.PieceEnded = true;  // the player says so at 300 ms, thirty ticks into the sleep
+  EXPECT_LE(clock.NextWake(), 300);
+  EXPECT_EQ(clock.DeliverDue(300), 30);
+  EXPECT_EQ(g.Count("music again"), 1);
+  EXPECT_EQ(clock.NextWake(), 480);
+}
+
 TEST_F(WakeFixture, SleepsUntilTheNextTickAPlayerNotices) {
   struct Case {
     const char* What;
     Mode GameMode;
     int Level;
     int TickCount;
-    bool Music;
+    bool MusicWaiting;
     int TicksAhead;  // the tick the clock wakes for, counted from the next one
   };
   const Case cases[] = {
@@ -296,7 +107,8 @@ TEST_F(WakeFixture, SleepsUntilTheNextTickAPlayerNotices) {
       {"points at 100", Mode::Dealt, 1, 97, false, 3},
       {"time bar at 96", Mode::Running, 1, 50, false, 46},
       {"level 84 decrements every 2nd", Mode::Running, 84, 7, false, 1},
-      {"music is looked after", Mode::Running, 1, 0, true, GameClock::kMusicCheckTicks},
+      {"a piece has ended", Mode::Running, 1, 0, true, 1},
+      {"a piece has ended, dealt", Mode::Dealt, 1, 50, true, 1},
       {"paused", Mode::Paused, 1, 0, true, GameClock::kLongestSleepTicks + 1},
       {"over", Mode::Over, 1, 0, false, GameClock::kLongestSleepTicks + 1},
   };
@@ -304,7 +116,7 @@ TEST_F(WakeFixture, SleepsUntilTheNextTickAPlayerNotices) {
     s.GameMode = c.GameMode;
     s.Level = c.Level;
     s.TickCount = c.TickCount;
-    clock.MusicOn = [&c] { return c.Music; };
+    clock.MusicWaiting = [&c] { return c.MusicWaiting; };
     clock.SwitchOff();
     clock.SwitchOn(1000);
     EXPECT_EQ(clock.NextWake(), 1000 + c.TicksAhead * GameClock::kTickMs) << c.What;

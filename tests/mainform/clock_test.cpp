@@ -110,4 +110,20 @@ TEST_F(WindowClockTest, TicksDueUnderThePauseNoticeAreSpentBeforeTheGameGoesOn) 
   EXPECT_EQ(State().TickCount, ticksBefore + 20);
 }
 
+TEST_F(WindowClockTest, MusicThatStandsStillIsStartedByTheNextTickAndPlayingMusicLetsItSleep) {
+  store.Put(kCommonSection, "music", "true");
+  Start();
+  Music& music = program->MusicPlayer();
+  ClockDriver& clock = form->Clock();
+  ASSERT_TRUE(music.Waiting()) << "found, and left for the first tick to start";
+  clock.Plan();
+  EXPECT_EQ(clock.PlannedWake(), clock.Clock().NextTick());
+  Pass(10);
+  clock.Wake();
+  EXPECT_TRUE(music.IsPlaying());
+  // With the piece playing the clock sleeps as it would without music, to the time bar's tick.
+  EXPECT_EQ(State().TickCount, 1);
+  EXPECT_EQ(clock.PlannedWake(), clock.Clock().NextTick() + 46 * GameClock::kTickMs);
+}
+
 }  // namespace

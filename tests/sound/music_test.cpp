@@ -7,9 +7,12 @@
 
 #include "midiwriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -137,6 +141,48 @@ TEST_F(MusicTest, APieceThatHasEndedIsStartedAgainFromItsStart) {
       out.begin() + static_cast<std::ptrdiff_t>(starts[1]),
       out.begin() + static_cast<std::ptrdiff_t>(starts[1] + 4 * window));
   EXPECT_NEAR(spectrum::Dominant(again, AudioCapture::Rate()), 523.0, 30.0);
+}
+
+// The clock sleeps while a piece plays: the word that it has ended must come by itself, to the
+// player's own thread, once for each end, and only for a piece that really ended.
+TEST_F(MusicTest, APieceThatEndsSaysSoInThePlayersThread) {
+  int argc = 1;
+  char name[] = "test_music";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  folder_.AddPiece("short.mid", 1);
+  Music music(folder_.Path());
+  music.FindMusic();
+  QEventLoop loop;
+  int told = 0;
+  bool waitingWhenTold = false;
+  std::thread::id toldIn;
+  music.PieceEnded = [&] {
+    ++told;
+    waitingWhenTold = music.Waiting();
+    toldIn = std::this_thread::get_id();
+    loop.quit();
+  };
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+  for (int round = 1; round <= 2; ++round) {
+    music.KeepMusicPlaying();
+    ASSERT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(music.Waiting());
+    guard.start(15000);
+    loop.exec();
+    EXPECT_EQ(told, round);
+    EXPECT_TRUE(waitingWhenTold);
+    EXPECT_EQ(toldIn, std::this_thread::get_id());
+  }
+  // Switched off before its end, a piece says nothing.
+  music.KeepMusicPlaying();
+  music.StopMusic();
+  guard.start(1000);
+  loop.exec();
+  EXPECT_EQ(told, 2);
+  EXPECT_FALSE(music.Waiting());
 }
 
 // Four instruments in full chords at the top of their loudness: music that would clip under an
