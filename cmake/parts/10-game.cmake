@@ -19,7 +19,7 @@ tessary_add_library(tessary_test_fakes PURE SUPPORT
   LIBS tessary_game)
 
 tessary_add_test(test_game PLAIN
-  SOURCES tests/game/game_test.cpp tests/game/clock_test.cpp tests/game/gameclock_test.cpp
+  SOURCES tests/game/game_test.cpp tests/game/timertimer_test.cpp tests/game/gameclock_test.cpp
           tests/game/boardhit_test.cpp
   LIBS tessary_game tessary_layout tessary_test_fakes)
 

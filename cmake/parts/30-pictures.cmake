@@ -45,7 +45,7 @@ add_executable(contact_sheet assets/tools/contact_sheet.cpp)
 target_link_libraries(contact_sheet PRIVATE tessary_pictures)
 
 tessary_add_test(pictures_test QT
-  SOURCES tests/pictures/pictures_test.cpp
+  SOURCES tests/shell/pictures_test.cpp
   LIBS tessary_pictures)
 if(BUILD_TESTING)
   add_dependencies(pictures_test make_pictures)
@@ -55,7 +55,7 @@ if(BUILD_TESTING)
 endif()
 
 tessary_add_test(logo_test QT
-  SOURCES tests/pictures/logo_test.cpp
+  SOURCES tests/shell/logo_test.cpp
   LIBS tessary_pictures)
 
 tessary_add_bench(bench_tilesheet SOURCES bench/bench_tilesheet.cpp

@@ -44,23 +44,23 @@ endforeach()
 add_custom_target(tessary_music ALL DEPENDS ${tessary_music_copies})
 
 tessary_add_test(test_sound PLAIN
-  SOURCES tests/sound/sound_test.cpp tests/sound/audiocapture.cpp
+  SOURCES tests/view/sound_test.cpp tests/support/audiocapture.cpp
   LIBS tessary_sound)
 tessary_add_test(test_music PLAIN
-  SOURCES tests/sound/music_test.cpp tests/sound/audiocapture.cpp
+  SOURCES tests/view/music_test.cpp tests/support/audiocapture.cpp
   LIBS tessary_sound tessary_midiwriter)
 tessary_add_test(test_sound_assets PLAIN
-  SOURCES tests/sound/assets_test.cpp)
+  SOURCES tests/view/soundassets_test.cpp)
 target_compile_definitions(test_sound_assets PRIVATE SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   MAKE_SOUNDS="$<TARGET_FILE:make_sounds>" MAKE_MUSIC="$<TARGET_FILE:make_music>")
 add_dependencies(test_sound_assets make_sounds make_music)
 
 # Renders the players' output to a WAV file for listening and measuring; run by hand.
-add_executable(render_audio tests/sound/render_audio.cpp)
+add_executable(render_audio tests/view/render_audio.cpp)
 target_link_libraries(render_audio PRIVATE tessary_sound)
 
 # Measures the start latency of an effect; run by hand.
-add_executable(measure_effect_latency tests/sound/measure_latency.cpp)
+add_executable(measure_effect_latency tests/view/measure_latency.cpp)
 target_link_libraries(measure_effect_latency PRIVATE tessary_sound)
 
 # What the music costs to synthesize, against the synthesizer's defaults: bench_music <folder>

@@ -8,7 +8,7 @@ tessary_add_test(devicepixels_test QT
 # The main window moved between a plain screen and one scaled by 2; its main sets the screens up.
 tessary_add_test(screenchange_test OWN
   SOURCES tests/view/screenchange_test.cpp
-  LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Widgets)
+  LIBS tessary_program tessary_test_fakes tessary_memorystore tessary_qt_test_environment)
 if(BUILD_TESTING)
   target_compile_definitions(screenchange_test PRIVATE
     TESSARY_TWO_SCREENS="${CMAKE_SOURCE_DIR}/tests/view/two_screens.json")

@@ -21,9 +21,9 @@ endif()
 
 # The list together with the real main window and its clock.
 tessary_add_test(test_dialogs_game QT
-  SOURCES tests/dialogs/with_mainform_test.cpp
+  SOURCES tests/mainform/dialogs_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore)
 
 # Draws every dialog in both languages into PNG files, for looking at them; run by hand.
-tessary_add_test_program(dialog_snapshots SOURCES tests/dialogs/dialog_snapshots.cpp
+tessary_add_test_program(dialog_snapshots SOURCES tests/shell/dialog_snapshots.cpp
   LIBS tessary_dialogs tessary_memorystore)

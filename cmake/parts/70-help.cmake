@@ -34,7 +34,7 @@ add_custom_command(
 add_custom_target(tessary_helpfile ALL DEPENDS ${TESSARY_HELP_FILE})
 
 tessary_add_test(test_help QT
-  SOURCES tests/help/help_test.cpp
+  SOURCES tests/shell/help_test.cpp
   LIBS tessary_help Qt6::Test)
 if(BUILD_TESTING)
   add_dependencies(test_help tessary_helpfile)

@@ -7,12 +7,12 @@ tessary_add_library(tessary_formplacement
   LIBS Qt6::Widgets tessary_placement)
 
 tessary_add_test(test_startup QT
-  SOURCES tests/startup/showeffect_test.cpp tests/startup/formplacement_test.cpp
+  SOURCES tests/shell/showeffect_test.cpp tests/shell/formplacement_test.cpp
   LIBS tessary_showeffect tessary_formplacement tessary_memorystore Qt6::Test)
 
 # The program as the process builds it; the rules are read from the help file built beside it.
 tessary_add_test(test_program QT
-  SOURCES tests/startup/program_test.cpp
+  SOURCES tests/mainform/program_test.cpp
   LIBS tessary_program tessary_test_fakes tessary_memorystore Qt6::Test)
 if(BUILD_TESTING)
   add_dependencies(test_program tessary_helpfile)

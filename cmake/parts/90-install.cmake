@@ -81,7 +81,7 @@ function(tessary_define_install)
                    -D FOLDER=${folder}
                    -D BINDIR=${CMAKE_INSTALL_BINDIR}
                    -D DATADIR=${CMAKE_INSTALL_DATADIR}
-                   -P ${CMAKE_SOURCE_DIR}/tests/help/install_check.cmake)
+                   -P ${CMAKE_SOURCE_DIR}/tests/package/install_check.cmake)
 endfunction()
 
 # The program target may be defined by a part that comes later in the list; decide once every

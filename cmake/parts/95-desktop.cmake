@@ -13,7 +13,7 @@ tessary_add_test(test_musicchoice QT
   LIBS tessary_program tessary_test_fakes tessary_memorystore)
 
 tessary_add_test(test_tilemargin QT
-  SOURCES tests/pictures/tilemargin_test.cpp
+  SOURCES tests/view/tilemargin_test.cpp
   LIBS tessary_mainform)
 
 # The desktop tests' eyes: reads framebuffer screenshots and draws the dialogs as they must look.

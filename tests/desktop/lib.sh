@@ -100,8 +100,10 @@ start_x() {
   for tries in $(seq 30); do
     display=$((display + 1))
     if [[ -e "/tmp/.X$display-lock" || -e "/tmp/.X11-unix/X$display" ]]; then continue; fi
+    # -noreset: without a window manager the server has no client between two runs of the
+    # game, and a server that resets then refuses the next one while it starts over.
     Xvfb ":$display" -screen 0 "${SCREEN_SIZE:-1280x800}x24" -fbdir "$work/fb" -nolisten tcp \
-      >"$work/xvfb.log" 2>&1 &
+      -noreset >"$work/xvfb.log" 2>&1 &
     pid=$!
     end=$((SECONDS + 20))
     while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do

@@ -6,6 +6,7 @@
 #include "scores/yesno.h"
 #include "shell/pictures.h"
 #include "support/faketicks.h"
+#include "support/lonemainform.h"
 #include "support/memorystore.h"
 #include "support/programfixture.h"
 #include "support/scriptedrandom.h"
@@ -372,12 +373,8 @@ TEST_F(MainformTest, TheToolbarSpeaksTheLanguageOfTongue) {
 }
 
 TEST(MainformStartTest, FirstShowAsksTheLanguageOnceWhenNoneIsChosen) {
-  MemoryStore store;
-  ScriptedRandom random;
-  FakeTicks ticks;
-  Sound sound;
-  Music music(ProgramFolder());
-  Tmainform form(store, sound, music, &random, &ticks);
+  LoneMainform lone;
+  Tmainform& form = lone.form;
   int asked = 0;
   form.TongueQuestionHook = [&] {
     ++asked;

@@ -3,13 +3,12 @@
 // program's own main before Qt starts.
 #include "mainform.h"
 #include "support/programfixture.h"
+#include "support/qttestenvironment.h"
 #include "view/boardsurface.h"
 #include "view/layout.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -60,10 +59,5 @@ TEST_F(ScreenChangeTest, ABoardMovedToAFinerScreenIsDrawnAtItsPixels) {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TESSARY_TWO_SCREENS, 1);
   setenv("QT_SCREEN_SCALE_FACTORS", "plain=1;fine=2", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  QTemporaryDir configHome(QDir::tempPath() + "/tessary-test-XXXXXX");
-  setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return RunQtTests(argc, argv);
 }

@@ -1,6 +1,6 @@
 // The committed effects and pieces: that the generators still make exactly them, that each
 // effect has its format and length, and the parts of its character that are cheap to measure.
-#include "sound/tonemeasure.h"
+#include "support/tonemeasure.h"
 
 #include <gtest/gtest.h>
 

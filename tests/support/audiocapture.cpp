@@ -1,4 +1,4 @@
-#include "sound/audiocapture.h"
+#include "support/audiocapture.h"
 
 #include "view/audiodevice.h"
 

@@ -1,6 +1,6 @@
 // The music player and its folder search, over small pieces in a temporary program folder.
-#include "sound/audiocapture.h"
-#include "sound/tonemeasure.h"
+#include "support/audiocapture.h"
+#include "support/tonemeasure.h"
 #include "view/audiodevice.h"
 #include "view/music.h"
 #include "view/sound.h"

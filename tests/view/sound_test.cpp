@@ -1,6 +1,6 @@
 // The effect player, heard through SDL's disk driver: what the player would hear.
-#include "sound/audiocapture.h"
-#include "sound/tonemeasure.h"
+#include "support/audiocapture.h"
+#include "support/tonemeasure.h"
 #include "view/sound.h"
 
 #include <gtest/gtest.h>

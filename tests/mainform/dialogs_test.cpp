@@ -7,6 +7,7 @@
 #include "shell/programfolder.h"
 #include "shell/tongdlg.h"
 #include "support/faketicks.h"
+#include "support/lonemainform.h"
 #include "support/memorystore.h"
 #include "support/scriptedrandom.h"
 #include "view/imagebutton.h"
@@ -82,12 +83,8 @@ TEST(TongueQuestionTest, FirstShowingAsksBeforeTheWindowIsVisible) {
     QString scoreWord;
   };
   for (const Case& c : {Case{true, 1, "Punkte:"}, Case{false, 0, "Score:"}}) {
-    MemoryStore store;
-    ScriptedRandom random;
-    FakeTicks ticks;
-    Sound sound;
-    Music music(ProgramFolder());
-    Tmainform form(store, sound, music, &random, &ticks);
+    LoneMainform lone;
+    Tmainform& form = lone.form;
     TTongueDlg question([&form](int tongue) { form.SetTongue(tongue); });
     bool mainVisibleDuringQuestion = true;
     form.TongueQuestionHook = [&] {
