@@ -51,17 +51,18 @@ tessary_add_test(test_music PLAIN
   LIBS tessary_sound tessary_midiwriter)
 tessary_add_test(test_sound_assets PLAIN
   SOURCES tests/view/soundassets_test.cpp)
-target_compile_definitions(test_sound_assets PRIVATE SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  MAKE_SOUNDS="$<TARGET_FILE:make_sounds>" MAKE_MUSIC="$<TARGET_FILE:make_music>")
-add_dependencies(test_sound_assets make_sounds make_music)
+if(BUILD_TESTING)
+  target_compile_definitions(test_sound_assets PRIVATE SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    MAKE_SOUNDS="$<TARGET_FILE:make_sounds>" MAKE_MUSIC="$<TARGET_FILE:make_music>")
+  add_dependencies(test_sound_assets make_sounds make_music)
+endif()
 
 # Renders the players' output to a WAV file for listening and measuring; run by hand.
-add_executable(render_audio tests/view/render_audio.cpp)
-target_link_libraries(render_audio PRIVATE tessary_sound)
+tessary_add_test_program(render_audio SOURCES tests/view/render_audio.cpp LIBS tessary_sound)
 
 # Measures the start latency of an effect; run by hand.
-add_executable(measure_effect_latency tests/view/measure_latency.cpp)
-target_link_libraries(measure_effect_latency PRIVATE tessary_sound)
+tessary_add_test_program(measure_effect_latency SOURCES tests/view/measure_latency.cpp
+  LIBS tessary_sound)
 
 # What the music costs to synthesize, against the synthesizer's defaults: bench_music <folder>
 tessary_add_bench(bench_music SOURCES bench/bench_music.cpp LIBS tessary_sound benchmark::benchmark)
