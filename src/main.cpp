@@ -4,11 +4,13 @@
 #include "shell/desktopscale.h"
 #include "shell/hh_funcs.h"
 #include "shell/inisettingsstore.h"
+#include "shell/pictures.h"
 #include "shell/stopsignals.h"
 #include "view/hintstyle.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv) {
   ChooseDefaultPlatform();
@@ -21,7 +23,8 @@ int main(int argc, char** argv) {
   InstallHintStyle();
   QIcon icon;
   for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(side), QSize(side, side));
+    icon.addPixmap(
+        QPixmap::fromImage(EmbeddedPng(QStringLiteral(":/pictures/icon_%1.png").arg(side))));
   }
   app.setWindowIcon(icon);
   int result = 0;

@@ -31,13 +31,28 @@ list(APPEND tessary_picture_files ${tessary_fine_picture_files})
 list(TRANSFORM tessary_picture_files PREPEND ${CMAKE_SOURCE_DIR}/assets/pictures/
   OUTPUT_VARIABLE tessary_picture_paths)
 
+# What the program embeds: the same pictures, repacked so that they unpack quickly at start-up
+# (the committed files are the generators' and stay as they are).
+add_executable(pack_pictures assets/tools/pack_pictures.cpp)
+target_link_libraries(pack_pictures PRIVATE Qt6::Gui)
+set_target_properties(pack_pictures PROPERTIES AUTOMOC OFF)
+set(tessary_packed_picture_folder ${CMAKE_BINARY_DIR}/packed-pictures)
+list(TRANSFORM tessary_picture_files PREPEND ${tessary_packed_picture_folder}/
+  OUTPUT_VARIABLE tessary_packed_picture_paths)
+add_custom_command(
+  OUTPUT ${tessary_packed_picture_paths}
+  COMMAND pack_pictures ${tessary_packed_picture_folder} ${tessary_picture_paths}
+  DEPENDS pack_pictures ${tessary_picture_paths}
+  COMMENT "Repacking the pictures for embedding"
+  VERBATIM)
+
 tessary_add_library(tessary_pictures
   SOURCES src/shell/pictures.cpp src/shell/dlgres.cpp
   LIBS Qt6::Gui Qt6::Widgets Qt6::Svg)
 qt_add_resources(tessary_pictures tessary_pictures_data
   PREFIX /pictures
-  BASE ${CMAKE_SOURCE_DIR}/assets/pictures
-  FILES ${tessary_picture_paths})
+  BASE ${tessary_packed_picture_folder}
+  FILES ${tessary_packed_picture_paths})
 
 # Every picture of every list with its list and position under it, and the tile sheet at 16
 # and 38 pixels: contact_sheet [file.png]

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QString>
 
 #include <algorithm>
@@ -74,11 +75,11 @@ const Entry* Find(PictureList list, int position) {
 // The stored picture for `ratio`: the fine copy above 1, falling back to the plain one.
 QImage Decoded(const Entry& entry, qreal ratio) {
   const QString plain = QString(":/pictures/") + entry.file;
-  if (ratio <= 1) return QImage(plain);
+  if (ratio <= 1) return EmbeddedPng(plain);
   QString fine = plain;
   fine.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
-  QImage image(fine);
-  if (image.isNull()) return QImage(plain);
+  QImage image = EmbeddedPng(fine);
+  if (image.isNull()) return EmbeddedPng(plain);
   image.setDevicePixelRatio(2);
   return image;
 }
@@ -142,6 +143,14 @@ QPixmap Picture(PictureList list, int position, qreal ratio) {
   }
   // Keyed before any scaling, so no edge pixel is a blend of the key and the picture.
   return QPixmap::fromImage(Fitted(image, ratio));
+}
+
+QImage EmbeddedPng(const QString& path) {
+  // Told the format and kept to it: otherwise the first picture read loads every image plugin
+  // Qt has, to ask each whether the file is theirs.
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 QByteArray TilePicture() {

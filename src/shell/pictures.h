@@ -25,3 +25,5 @@ QPixmap Picture(PictureList list, int position);
 QPixmap Picture(PictureList list, int position, qreal ratio);
 // The vector tile picture: 10 x 10 tiles, tile k at column k mod 10, row k div 10.
 QByteArray TilePicture();
+// An embedded PNG by its resource path (":/pictures/icon_16.png"); null when there is none.
+QImage EmbeddedPng(const QString& path);
