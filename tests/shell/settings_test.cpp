@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -201,10 +202,10 @@ TEST_F(SettingsStoreTest, UnwritableFolderFailsQuietly) {
   store.WriteString("common", "player", "Anna");
   store.DeleteValue("common", "player");
   EXPECT_FALSE(store.LastWriteSucceeded());
-  // Nothing reached a file, yet this run goes on with what it wrote; a new run starts afresh.
+  // Nothing reached a file, yet this run goes on with what it wrote.
   EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
   EXPECT_EQ(store.ReadString("common", "player", "Mr.Quibble"), "Mr.Quibble");
-  EXPECT_EQ(IniSettingsStore().ReadInteger("common", "tongue", -1), -1);
+  EXPECT_FALSE(QFileInfo::exists(IniSettingsStore::DefaultFilePath()));
   EXPECT_TRUE(QFileInfo(blocker).isFile());
 }
 
@@ -287,14 +288,18 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheGameGoesOnWithDefaults) {
   }
 }
 
-TEST_F(SettingsStoreTest, ByteOrderMarkOfUtf8IsNoDamage) {
-  WriteRawFile("\xEF\xBB\xBF[common]\r\ntongue=1\r\nplayer=J\xC3\xBCrgen\r\n");
+// Qt reads such a file whole but calls it a syntax error, and writes it back without the mark:
+// its values stay, and the file as it was is kept beside it.
+TEST_F(SettingsStoreTest, ByteOrderMarkOfUtf8ReadsWhole) {
+  const QByteArray content("\xEF\xBB\xBF[common]\r\ntongue=1\r\nplayer=J\xC3\xBCrgen\r\n");
+  WriteRawFile(content);
   IniSettingsStore store;
   EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
   EXPECT_EQ(store.ReadString("common", "player", ""), "J\xC3\xBCrgen");
   store.WriteInteger("common", "backmode", 2);
-  EXPECT_TRUE(DamagedCopies(FilePath()).isEmpty());
-  EXPECT_EQ(IniSettingsStore().ReadString("common", "player", ""), "J\xC3\xBCrgen");
+  EXPECT_EQ(FileBytes(store.DamagedCopyPath()), content);
+  QSettings qt(FilePath(), QSettings::IniFormat);
+  EXPECT_EQ(qt.value("common/player").toString().toStdString(), "J\xC3\xBCrgen");
 }
 
 // Files of earlier versions were written by Qt's own INI code; both must read each other's.
@@ -389,7 +394,9 @@ TEST_F(SettingsStoreTest, HandEditedFileReadsAsQtReadsIt) {
   EXPECT_EQ(qt.value("common/hs1").toString(), "continued");
   EXPECT_EQ(qt.value("other/tongue").toString(), "0");
   EXPECT_EQ(qt.value("common/backmode").toString(), "2");
-  EXPECT_TRUE(DamagedCopies(FilePath()).isEmpty());
+  // Qt takes the '#' line for a broken one and writes the file back without it: the file as
+  // the player left it is kept beside the new one.
+  EXPECT_EQ(DamagedCopies(FilePath()).size(), 1);
 }
 
 TEST_F(SettingsStoreTest, ABatchIsOneReplacementAndOtherCopiesWritesAreKept) {
@@ -442,39 +449,33 @@ TEST_F(SettingsStoreTest, ALinkedOrPrivateFileStaysSoAfterAChange) {
   EXPECT_EQ(IniSettingsStore().ReadInteger("common", "backmode", 0), 4);
 }
 
-TEST_F(SettingsStoreTest, LeftoversOfInterruptedWritesGoAtTheNextStart) {
+// A lock file is written the moment it is made; one left empty by a killed writer would hold
+// every save off for half a minute. Locks in use, and the player's own files, stay.
+TEST_F(SettingsStoreTest, AbandonedEmptyLocksGoAtTheNextStart) {
   WriteRawFile("[common]\ntongue=1\n");
   const QString base = FilePath();
-  // A process number that cannot be running: above the kernel's largest.
-  const QString gone = base + ".tmp-999999999-1";
-  const QString running =
-      base + ".tmp-" + QString::number(QCoreApplication::applicationPid()) + "-9";
-  const QString aged = base + ".tmp-1-1";  // process 1 lives, but no write takes an hour
-  const QString lock = base + ".lock";
-  // The player's own files, whatever they look like.
-  const QStringList players = {base + ".Ab12Cd", base + ".backup", base + ".tmp-backup",
-                               base + ".damaged-20260101-120000"};
-  for (const QString& path : QStringList{gone, running, aged} + players) {
+  const QStringList players = {base + ".Ab12Cd", base + ".backup", base + ".damaged-20260101-120000"};
+  for (const QString& path : QStringList{base + ".lock", base + ".update.lock"} + players) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[common]\nhalf a fi");
+    if (players.contains(path)) file.write("[common]\nhalf a fi");
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
   }
-  QFile old(aged);
-  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-7200),
-                              QFileDevice::FileModificationTime));
-  old.close();
-  // The lock of earlier versions, left empty by a kill.
-  QFile(lock).open(QIODevice::WriteOnly);
-
+  {
+    IniSettingsStore store;
+    EXPECT_FALSE(QFileInfo::exists(base + ".lock"));
+    EXPECT_FALSE(QFileInfo::exists(base + ".update.lock"));
+    for (const QString& path : players) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+  }
+  // A fresh empty lock may be a lock being made; a held one is in use.
+  QFile(base + ".lock").open(QIODevice::WriteOnly);
+  QLockFile held(base + ".update.lock");
+  ASSERT_TRUE(held.tryLock(0));
   IniSettingsStore store;
-  EXPECT_FALSE(QFileInfo::exists(gone));
-  EXPECT_FALSE(QFileInfo::exists(aged));
-  EXPECT_FALSE(QFileInfo::exists(lock));
-  // Possibly another copy's write in progress stays, and so does everything of the player's.
-  EXPECT_TRUE(QFileInfo::exists(running));
-  for (const QString& path : players) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+  EXPECT_TRUE(QFileInfo::exists(base + ".lock"));
+  EXPECT_TRUE(QFileInfo::exists(base + ".update.lock"));
 }
 
 // The writer helper writes "n:<400000 times one letter>:n" for n = 1, 2, ... until killed.
