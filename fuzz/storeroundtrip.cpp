@@ -75,6 +75,7 @@ std::string CheckStoreRoundTrip(const QByteArray& bytes) {
   const QString path = FreshPath();
   if (!WriteBytes(path, bytes)) return "scratch file not written";
   std::string trouble;
+  bool keptAside = false;
   {
     IniSettingsStore store(path);
     for (const auto& [key, text] : before) {
@@ -93,9 +94,13 @@ std::string CheckStoreRoundTrip(const QByteArray& bytes) {
       store.WriteString(kChangedSection, kChangedKey, kChangedText);
       if (!store.LastWriteSucceeded()) trouble = "save failed";
     }
-    if (!store.DamagedCopyPath().isEmpty()) QFile::remove(store.DamagedCopyPath());
+    // A file Qt cannot take whole is kept as it was before the save replaces it; the new file
+    // is what Qt makes of it, and that is what is read from then on.
+    keptAside = !store.DamagedCopyPath().isEmpty();
+    if (keptAside && ReadBytes(store.DamagedCopyPath()) != bytes) trouble = "damaged copy differs";
+    if (keptAside) QFile::remove(store.DamagedCopyPath());
   }
-  if (trouble.empty()) {
+  if (trouble.empty() && !keptAside) {
     std::map<QString, std::optional<QString>> expected = before;
     expected[QString(kChangedSection) + '/' + kChangedKey] = QString(kChangedText);
     const std::map<QString, std::optional<QString>> after = QtReading(ReadBytes(path));

@@ -73,3 +73,8 @@ tessary_add_test(test_twocopies QT
 target_compile_definitions(test_twocopies PRIVATE
   TESSARY_STORE_COPY="$<TARGET_FILE:tessary_store_copy>")
 add_dependencies(test_twocopies tessary_store_copy)
+
+# The notice the player gets when a save fails.
+tessary_add_test(test_savenotice QT
+  SOURCES tests/shell/savenotice_test.cpp
+  LIBS tessary_program tessary_test_fakes tessary_memorystore)

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <cstring>
@@ -55,6 +56,27 @@ bool HoldsBytesQtCannotRead(const QString& path) {
   return false;
 }
 
+// Whether Qt, writing back every value it read, would read the same values again. On some hand
+// edits it would not (a key under an empty section name, an open quote before a list, ...):
+// such a file is kept aside before it is replaced, as a damaged one is.
+bool RewriteKeepsValues(const QSettings& settings) {
+  const QTemporaryDir scratch;
+  if (!scratch.isValid()) return true;
+  const QStringList keys = settings.allKeys();
+  {
+    QSettings trial(scratch.filePath("written.ini"), QSettings::IniFormat);
+    for (const QString& key : keys) trial.setValue(key, settings.value(key));
+  }
+  // Read under a name of its own: Qt trusts what it read of a file it has seen before.
+  QFile::copy(scratch.filePath("written.ini"), scratch.filePath("read.ini"));
+  const QSettings reread(scratch.filePath("read.ini"), QSettings::IniFormat);
+  if (reread.allKeys() != keys) return false;
+  for (const QString& key : keys) {
+    if (reread.value(key) != settings.value(key)) return false;
+  }
+  return true;
+}
+
 void RemoveAbandonedLock(const QString& lockPath) {
   const QFileInfo info(lockPath);
   if (!info.isFile() || info.size() != 0 ||
@@ -89,6 +111,9 @@ IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(fileP
   RemoveAbandonedLock(filePath_ + ".lock");
   RemoveAbandonedLock(filePath_ + ".update.lock");
   settings_ = OpenSettings(filePath_);
+  // Every section read at once: Qt reading one section alone can take another view of a
+  // hand-edited file than reading all of them, which is what it writes back.
+  settings_->allKeys();
 }
 
 IniSettingsStore::~IniSettingsStore() = default;
@@ -147,6 +172,7 @@ void IniSettingsStore::Reopen() {
 void IniSettingsStore::Refresh() {
   if (settings_->status() != QSettings::NoError) Reopen();
   settings_->sync();
+  settings_->allKeys();
   if (settings_->status() == QSettings::NoError) unsaved_.clear();
 }
 
@@ -154,10 +180,8 @@ bool IniSettingsStore::Commit() {
   if (unsaved_.empty()) return true;
   if (!damageChecked_ && QFileInfo(filePath_).isFile() &&
       settings_->status() != QSettings::AccessError) {
-    // Every section read now, so that a syntax error anywhere shows before the file goes.
-    settings_->allKeys();
-    const bool damaged =
-        settings_->status() == QSettings::FormatError || HoldsBytesQtCannotRead(filePath_);
+    const bool damaged = settings_->status() == QSettings::FormatError ||
+                         HoldsBytesQtCannotRead(filePath_) || !RewriteKeepsValues(*settings_);
     // Nothing of it is lost: if it cannot be kept, it is not replaced either.
     if (damaged && !KeepDamagedFileAside()) return false;
     damageChecked_ = true;

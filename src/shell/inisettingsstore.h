@@ -16,7 +16,8 @@ class QSettings;
 // stands on disk and replaces it whole, so a crash leaves the old content or the new.
 //
 // Before its first change replaces a file that Qt's reading would not keep whole (a NUL byte,
-// a UTF-16 or UTF-32 byte-order mark, or a syntax error), the store copies the file aside as
+// a UTF-16 or UTF-32 byte-order mark, a syntax error, or values that Qt would not read back
+// as they were after writing them), the store copies the file aside as
 // "<name>.damaged-<date>-<time>". Where the folder takes no new file but the file itself is
 // writable, the file is written in place.
 class IniSettingsStore : public SettingsStore {

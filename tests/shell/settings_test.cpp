@@ -21,7 +21,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/fsuid.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -209,26 +211,6 @@ TEST_F(SettingsStoreTest, UnwritableFolderFailsQuietly) {
   EXPECT_TRUE(QFileInfo(blocker).isFile());
 }
 
-TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheFileAsItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  IniSettingsStore store;
-  store.WriteInteger("common", "tongue", 0);
-  store.WriteString("common", "player", "Anna");
-  const QString folder = QFileInfo(store.FilePath()).path();
-  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-  store.WriteInteger("common", "tongue", 1);
-  EXPECT_FALSE(store.LastWriteSucceeded());
-  store.DeleteValue("common", "player");
-  EXPECT_FALSE(store.LastWriteSucceeded());
-  // The file stays whole and unchanged; this run goes on seeing what it wrote.
-  EXPECT_EQ(RawValue(store.FilePath(), "tongue"), "0");
-  EXPECT_EQ(RawValue(store.FilePath(), "player"), "Anna");
-  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
-  EXPECT_EQ(store.ReadString("common", "player", "gone"), "gone");
-  EXPECT_EQ(store.ReadInteger("common", "backmode", 5), 5);
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 QStringList DamagedCopies(const QString& path) {
   const QFileInfo info(path);
   return info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::Files);
@@ -237,6 +219,97 @@ QStringList DamagedCopies(const QString& path) {
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+// Root passes every permission check. A player's own account is brought back by acting, for the
+// file system only, as another user, to whom the folder is handed first.
+class AsOrdinaryUser {
+ public:
+  explicit AsOrdinaryUser(const QString& folder) {
+    if (geteuid() != 0) {
+      acting_ = true;
+      return;
+    }
+    if (::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0) return;
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+    switched_ = true;
+    acting_ = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
+  }
+  ~AsOrdinaryUser() {
+    if (!switched_) return;
+    setfsuid(0);
+    setfsgid(0);
+  }
+  bool Acting() const { return acting_; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool switched_ = false;
+  bool acting_ = false;
+};
+
+// A save that cannot reach the file is told, keeps its values for this run, goes out with the
+// next save once the file can take it, and never harms the file.
+TEST_F(SettingsStoreTest, FailedSavesAreToldAndGoOutWithTheNextSave) {
+  struct Case {
+    const char* what;
+    QFile::Permissions folder;
+    QFile::Permissions file;
+    bool saved;
+    std::optional<SaveFailure> told;
+  };
+  const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+  const QFile::Permissions readOnly = QFile::ReadOwner;
+  const QFile::Permissions folderReadOnly = QFile::ReadOwner | QFile::ExeOwner;
+  const QFile::Permissions folderReadWrite = folderReadOnly | QFile::WriteOwner;
+  const std::vector<Case> cases = {
+      {"read-only folder, writable file: written in place", folderReadOnly, readWrite, true, {}},
+      {"read-only folder and file", folderReadOnly, readOnly, false, SaveFailure::Unwritable},
+      // A file the player marked read-only is not replaced behind his back.
+      {"writable folder, read-only file", folderReadWrite, readOnly, false,
+       SaveFailure::Unwritable},
+      {"file the player cannot read", folderReadWrite, QFile::WriteOwner, false,
+       SaveFailure::Unreadable},
+  };
+  AsOrdinaryUser player(configHome.path());
+  if (!player.Acting()) GTEST_SKIP() << "cannot act as an ordinary user";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = QFileInfo(FilePath()).path();
+    QFile::setPermissions(folder, folderReadWrite);
+    QDir(folder).removeRecursively();
+    const QByteArray before("[common]\ntongue=0\nplayer=Anna\n");
+    WriteRawFile(before);
+    ASSERT_TRUE(QFile::setPermissions(FilePath(), c.file));
+    ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+    {
+      IniSettingsStore store;
+      std::vector<std::pair<SavedData, SaveFailure>> told;
+      store.SaveFailed = [&](SavedData what, SaveFailure why) { told.emplace_back(what, why); };
+      store.WriteInteger("common", "tongue", 1);
+      EXPECT_EQ(store.LastWriteSucceeded(), c.saved);
+      EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+      if (c.told) {
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], std::make_pair(SavedData::Settings, *c.told));
+      } else {
+        EXPECT_TRUE(told.empty());
+      }
+      QFile::setPermissions(folder, folderReadWrite);
+      QFile::setPermissions(FilePath(), readWrite);
+      if (!c.saved) {
+        EXPECT_EQ(FileBytes(FilePath()), before);
+        EXPECT_TRUE(QDir(folder).entryList({"*.damaged-*"}, QDir::Files).isEmpty());
+      }
+      // The next save, of anything, brings the earlier change along.
+      store.WriteInteger("common", "backmode", 3);
+      EXPECT_TRUE(store.LastWriteSucceeded());
+    }
+    EXPECT_EQ(RawValue(FilePath(), "tongue"), "1");
+    EXPECT_EQ(RawValue(FilePath(), "backmode"), "3");
+    EXPECT_EQ(RawValue(FilePath(), "player"), "Anna");
+  }
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheGameGoesOnWithDefaults) {
