@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -24,6 +25,8 @@ constexpr int kUpdateWaitMs = 5000;
 // A lock file is written the moment it is made; one still empty after this long was left by
 // a process killed in between, and would hold every save off for half a minute.
 constexpr qint64 kAbandonedLockMs = 2000;
+// Beyond the file itself a save needs its lock file and the file system's own blocks.
+constexpr qint64 kSpareBytes = 16 * 1024;
 
 QString KeyPath(const std::string& section, const std::string& key) {
   const QString name = QString::fromStdString(key);
@@ -129,7 +132,14 @@ QString IniSettingsStore::DefaultFilePath() {
 
 std::optional<std::string> IniSettingsStore::ReadText(const std::string& section,
                                                       const std::string& key) const {
-  const QVariant value = settings_->value(KeyPath(section, key));
+  const QString path = KeyPath(section, key);
+  // This run's changes that are not in the file yet read as written.
+  for (auto change = unsaved_.rbegin(); change != unsaved_.rend(); ++change) {
+    if (change->Key != path) continue;
+    if (!change->Text) return std::nullopt;
+    return change->Text->toStdString();
+  }
+  const QVariant value = settings_->value(path);
   // An unquoted text with commas comes back split into a list; it was one text when written.
   if (value.typeId() == QMetaType::QStringList) {
     return value.toStringList().join(',').toStdString();
@@ -142,17 +152,10 @@ std::optional<std::string> IniSettingsStore::ReadText(const std::string& section
 
 void IniSettingsStore::Stage(const std::string& section, const std::string& key,
                              const std::optional<std::string>& text) {
-  const QString path = KeyPath(section, key);
-  if (text) {
-    const QString value = QString::fromStdString(*text);
-    settings_->setValue(path, value);
-    unsaved_.push_back({path, value});
-  } else {
-    // Qt would rewrite the file for a delete of nothing; a delete of nothing changes nothing.
-    if (!settings_->contains(path)) return;
-    settings_->remove(path);
-    unsaved_.push_back({path, std::nullopt});
-  }
+  // A delete of nothing changes nothing, and is no reason to write the file.
+  if (!text && !ReadText(section, key) && !settings_->contains(KeyPath(section, key))) return;
+  unsaved_.push_back({KeyPath(section, key),
+                      text ? std::optional(QString::fromStdString(*text)) : std::nullopt});
 }
 
 void IniSettingsStore::Reopen() {
@@ -160,20 +163,12 @@ void IniSettingsStore::Reopen() {
   // instead of reading it again.
   std::unique_ptr<QSettings> fresh = OpenSettings(filePath_);
   settings_ = std::move(fresh);
-  for (const Unsaved& change : unsaved_) {
-    if (change.Text) {
-      settings_->setValue(change.Key, *change.Text);
-    } else {
-      settings_->remove(change.Key);
-    }
-  }
 }
 
 void IniSettingsStore::Refresh() {
   if (settings_->status() != QSettings::NoError) Reopen();
   settings_->sync();
   settings_->allKeys();
-  if (settings_->status() == QSettings::NoError) unsaved_.clear();
 }
 
 bool IniSettingsStore::Commit() {
@@ -186,12 +181,36 @@ bool IniSettingsStore::Commit() {
     if (damaged && !KeepDamagedFileAside()) return false;
     damageChecked_ = true;
   }
+  if (!RoomToSave()) return false;
   if (settings_->status() != QSettings::NoError) Reopen();
+  // The changes go to Qt's settings only now, right before they are written: changes Qt holds
+  // it also writes by itself, later, where the checks above are not made.
+  for (const Unsaved& change : unsaved_) {
+    if (change.Text) {
+      settings_->setValue(change.Key, *change.Text);
+    } else {
+      settings_->remove(change.Key);
+    }
+  }
   settings_->sync();
   if (settings_->status() != QSettings::NoError) return false;
   damageChecked_ = true;
   unsaved_.clear();
   return true;
+}
+
+bool IniSettingsStore::RoomToSave() const {
+  // Qt's save file misses a write that the disk refuses once the data is in its buffer, and
+  // puts the short file in place of the whole one, reporting success: on a full disk the
+  // settings would be emptied. So a save is tried only where the new file fits beside the old.
+  const QFileInfo file(filePath_);
+  const QStorageInfo storage(file.absolutePath());
+  if (!storage.isValid()) return true;
+  qint64 changed = 0;
+  for (const Unsaved& change : unsaved_) {
+    changed += change.Key.size() + (change.Text ? change.Text->toUtf8().size() : 0) + 8;
+  }
+  return storage.bytesAvailable() >= file.size() + changed + kSpareBytes;
 }
 
 SaveFailure IniSettingsStore::FailureReason() const {

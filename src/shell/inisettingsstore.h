@@ -52,14 +52,16 @@ class IniSettingsStore : public SettingsStore {
   };
   class UpdateLock;
 
-  // A fresh view of the file, with this run's unsaved changes on top: Qt's settings keep the
-  // first error they met for good, and each save must be judged on its own.
+  // A fresh view of the file: Qt's settings keep the first error they met for good, and each
+  // save must be judged on its own.
   void Reopen();
   bool KeepDamagedFileAside();
+  bool RoomToSave() const;
 
   QString filePath_;
   std::unique_ptr<QSettings> settings_;
-  // Changes that have not reached the file yet, in the order they were made.
+  // Changes that have not reached the file yet, in the order they were made; they read back
+  // before the file's values.
   std::vector<Unsaved> unsaved_;
   bool damageChecked_ = false;
   QString damagedCopyPath_;
