@@ -22,6 +22,7 @@
 #include <random>
 #include <string>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -310,6 +311,44 @@ TEST_F(SettingsStoreTest, FailedSavesAreToldAndGoOutWithTheNextSave) {
     EXPECT_EQ(RawValue(FilePath(), "backmode"), "3");
     EXPECT_EQ(RawValue(FilePath(), "player"), "Anna");
   }
+}
+
+// On a full disk Qt's save file would put an empty file in place of the settings and report
+// success; the store does not try a save that cannot fit, tells it, and keeps its changes.
+TEST_F(SettingsStoreTest, FullDiskKeepsTheFileWhole) {
+  QTemporaryDir disk;
+  const QByteArray diskPath = QFile::encodeName(disk.path());
+  if (::mount("tmpfs", diskPath.constData(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "no small disk can be mounted here";
+  }
+  const QString file = disk.path() + "/V3.ini";
+  const QByteArray before("[common]\ntongue=0\nplayer=Anna\n");
+  {
+    QFile settings(file);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(before);
+  }
+  QFile filler(disk.path() + "/filler");
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  while (filler.write(QByteArray(1024, 'f')) > 0) {
+  }
+  filler.close();
+  {
+    IniSettingsStore store(file);
+    std::vector<std::pair<SavedData, SaveFailure>> told;
+    store.SaveFailed = [&](SavedData what, SaveFailure why) { told.emplace_back(what, why); };
+    store.WriteInteger("common", "tongue", 1);
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(told, (std::vector{std::make_pair(SavedData::Settings, SaveFailure::Unwritable)}));
+    EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+    EXPECT_EQ(FileBytes(file), before);
+    QFile::remove(filler.fileName());
+    store.WriteInteger("common", "backmode", 3);
+    EXPECT_TRUE(store.LastWriteSucceeded());
+  }
+  EXPECT_EQ(RawValue(file, "tongue"), "1");
+  EXPECT_EQ(RawValue(file, "player"), "Anna");
+  ::umount(diskPath.constData());
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheGameGoesOnWithDefaults) {
