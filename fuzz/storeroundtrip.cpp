@@ -82,6 +82,8 @@ std::string CheckStoreRoundTrip(const QByteArray& bytes) {
       const qsizetype slash = key.indexOf('/');
       const std::string section = slash < 0 ? std::string() : key.left(slash).toStdString();
       const std::string name = key.mid(slash + 1).toStdString();
+      // A key without a name of its own ("/" alone) is nothing a section and key can ask for.
+      if (name.empty()) continue;
       const std::string read = store.ReadString(section, name, kMissing);
       const std::optional<QString> got =
           read == kMissing ? std::nullopt : std::optional(QString::fromStdString(read));

@@ -76,7 +76,7 @@ void Program::TellSaveFailed(SavedData what, SaveFailure why) {
   // once that it may not, and where the file is.
   if (saveFailureTold_ || yesNoDlg_->isVisible()) return;
   saveFailureTold_ = true;
-  const MessageId notice = why == SaveFailure::Unreadable   ? MessageId::SettingsUnreadable
+  const MessageId notice = why == SaveFailure::Unreadable  ? MessageId::SettingsUnreadable
                            : what == SavedData::HighScores ? MessageId::ScoresNotSaved
                                                            : MessageId::SettingsNotSaved;
   yesNoDlg_->Execute(notice, QString::fromStdString(store_.Location()));

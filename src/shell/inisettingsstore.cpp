@@ -154,8 +154,8 @@ void IniSettingsStore::Stage(const std::string& section, const std::string& key,
                              const std::optional<std::string>& text) {
   // A delete of nothing changes nothing, and is no reason to write the file.
   if (!text && !ReadText(section, key) && !settings_->contains(KeyPath(section, key))) return;
-  unsaved_.push_back({KeyPath(section, key),
-                      text ? std::optional(QString::fromStdString(*text)) : std::nullopt});
+  unsaved_.push_back(
+      {KeyPath(section, key), text ? std::optional(QString::fromStdString(*text)) : std::nullopt});
 }
 
 void IniSettingsStore::Reopen() {

@@ -566,7 +566,8 @@ TEST_F(SettingsStoreTest, ALinkedOrPrivateFileStaysSoAfterAChange) {
 TEST_F(SettingsStoreTest, AbandonedEmptyLocksGoAtTheNextStart) {
   WriteRawFile("[common]\ntongue=1\n");
   const QString base = FilePath();
-  const QStringList players = {base + ".Ab12Cd", base + ".backup", base + ".damaged-20260101-120000"};
+  const QStringList players = {base + ".Ab12Cd", base + ".backup",
+                               base + ".damaged-20260101-120000"};
   for (const QString& path : QStringList{base + ".lock", base + ".update.lock"} + players) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -22,8 +22,8 @@ TEST(StoreFuzzReplayTest, EveryCorpusFileReadsAsQtReadsItAndSurvivesASave) {
     if (!trouble.empty()) ++troubled;
     EXPECT_EQ(trouble, "") << name.toStdString();
   }
-  std::printf("%lld corpus files replayed, %d with trouble\n",
-              static_cast<long long>(names.size()), troubled);
+  std::printf("%lld corpus files replayed, %d with trouble\n", static_cast<long long>(names.size()),
+              troubled);
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ TEST_F(TwoCopiesTest, SavesAtTheSameTimeLoseNothing) {
                                            {"scores", "second", "7"}};
     for (const QStringList& job : jobs) {
       copies.push_back(std::make_unique<QProcess>());
-      copies.back()->start(TESSARY_STORE_COPY,
-                           QStringList{job.front(), FilePath()} + job.mid(1));
+      copies.back()->start(TESSARY_STORE_COPY, QStringList{job.front(), FilePath()} + job.mid(1));
     }
     for (auto& copy : copies) {
       ASSERT_TRUE(copy->waitForFinished(300000));
@@ -103,7 +102,8 @@ TEST_F(TwoCopiesTest, SavesAtTheSameTimeLoseNothing) {
     }
     const QStringList list = StoredList();
     int entries = 0;
-    for (const QString& entry : list) entries += entry.contains("first") || entry.contains("second");
+    for (const QString& entry : list)
+      entries += entry.contains("first") || entry.contains("second");
     std::printf("%s: %d of 600 settings and %d of 14 entries kept\n", c.what, kept, entries);
     EXPECT_EQ(kept, 600);
     EXPECT_EQ(entries, 14);
