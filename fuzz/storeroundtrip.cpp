@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kMissing = "\x01missing";
 constexpr const char* kChangedSection = "common";
 constexpr const char* kChangedKey = "fuzzed";
 constexpr const char* kChangedText = "written, once";
@@ -84,9 +83,11 @@ std::string CheckStoreRoundTrip(const QByteArray& bytes) {
       const std::string name = key.mid(slash + 1).toStdString();
       // A key without a name of its own ("/" alone) is nothing a section and key can ask for.
       if (name.empty()) continue;
-      const std::string read = store.ReadString(section, name, kMissing);
+      // Missing only when neither of two defaults can be told from the value.
+      const std::string read = store.ReadString(section, name, "a");
+      const bool missing = read == "a" && store.ReadString(section, name, "b") == "b";
       const std::optional<QString> got =
-          read == kMissing ? std::nullopt : std::optional(QString::fromStdString(read));
+          missing ? std::nullopt : std::optional(QString::fromStdString(read));
       if (got != text) {
         trouble = "read " + key.toStdString() + ": " + Show(got) + " where Qt reads " + Show(text);
         break;
