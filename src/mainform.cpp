@@ -74,11 +74,10 @@ void SetCaption(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
-// Only -1, 0 and 1 are ever written. Any other number has always meant English without the
-// language question, and becomes the 0 that says so, which no later step can overflow.
+// Only -1, 0 and 1 are ever written. Any other number means English without the language
+// question, and is kept as it is, so the file holds it unchanged after the run.
 int ReadTongue(const SettingsStore& store) {
-  const int tongue = store.ReadInteger(kCommonSection, kTongueKey, kTongueUnchosen);
-  return tongue < kTongueUnchosen || tongue > kTongueGerman ? kTongueEnglish : tongue;
+  return store.ReadInteger(kCommonSection, kTongueKey, kTongueUnchosen);
 }
 }  // namespace
 

@@ -16,7 +16,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-Program::Program(SettingsStore& store, RandomSource* random, TickCounter* ticks) {
+Program::Program(SettingsStore& store, RandomSource* random, TickCounter* ticks) : store_(store) {
   sound_ = std::make_unique<Sound>();
   music_ = std::make_unique<Music>(ProgramFolder());
   // The one scrambler of the high-score entries, with its own alphabet and key.
@@ -47,6 +47,7 @@ void Program::Wire() {
   form.ShowHighscoreHook = [this](int score, bool showOnly) {
     highscoreDlg_->ShowModal(score, showOnly);
   };
+  store_.SaveFailed = [this](SavedData what, SaveFailure why) { TellSaveFailed(what, why); };
   // A log-out or shut-down asks as any close does; a no keeps the session from ending.
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     QObject::connect(app, &QGuiApplication::commitDataRequest, &form,
@@ -67,6 +68,18 @@ Program::~Program() {
   form.OptionBtnHook = nullptr;
   form.InfoBtnHook = nullptr;
   form.ShowHighscoreHook = nullptr;
+  store_.SaveFailed = nullptr;
+}
+
+void Program::TellSaveFailed(SavedData what, SaveFailure why) {
+  // What could not be saved stays in memory and goes out with the next save; the player learns
+  // once that it may not, and where the file is.
+  if (saveFailureTold_ || yesNoDlg_->isVisible()) return;
+  saveFailureTold_ = true;
+  const MessageId notice = why == SaveFailure::Unreadable  ? MessageId::SettingsUnreadable
+                           : what == SavedData::HighScores ? MessageId::ScoresNotSaved
+                                                           : MessageId::SettingsNotSaved;
+  yesNoDlg_->Execute(notice, QString::fromStdString(store_.Location()));
 }
 
 void Program::Show() {

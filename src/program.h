@@ -1,12 +1,13 @@
 #pragma once
 
+#include "shell/settingsstore.h"
+
 #include <memory>
 
 class Music;
 class Sound;
 class TChiffre;
 class RandomSource;
-class SettingsStore;
 class THighscoreDlg;
 class TInfoDlg;
 class TOptionDlg;
@@ -44,6 +45,11 @@ class Program {
 
  private:
   void Wire();
+  // The first save of a run that fails is told; later ones would only repeat it.
+  void TellSaveFailed(SavedData what, SaveFailure why);
+
+  SettingsStore& store_;
+  bool saveFailureTold_ = false;
 
   // Declared in the order of creation, so they go in the reverse order.
   std::unique_ptr<Sound> sound_;

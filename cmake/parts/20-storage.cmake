@@ -62,3 +62,19 @@ tessary_add_test(test_storedsettings QT
 # Benchmark: built with the project, run by hand.
 tessary_add_bench(bench_settings SOURCES bench/bench_settings.cpp
   LIBS tessary_settings tessary_highscores benchmark::benchmark)
+
+# Another copy of the game doing one save job, for the tests of two copies on one file.
+add_executable(tessary_store_copy tests/shell/storecopy_main.cpp)
+target_link_libraries(tessary_store_copy PRIVATE tessary_settings tessary_highscores)
+
+tessary_add_test(test_twocopies QT
+  SOURCES tests/shell/twocopies_test.cpp
+  LIBS tessary_dialogs tessary_settings)
+target_compile_definitions(test_twocopies PRIVATE
+  TESSARY_STORE_COPY="$<TARGET_FILE:tessary_store_copy>")
+add_dependencies(test_twocopies tessary_store_copy)
+
+# The notice the player gets when a save fails.
+tessary_add_test(test_savenotice QT
+  SOURCES tests/shell/savenotice_test.cpp
+  LIBS tessary_program tessary_test_fakes tessary_memorystore)

@@ -14,4 +14,8 @@ enum class MessageId : int {
   Paused = 12,
   RepeatLevel = 13,
   ContinueWithNextLevel = 14,
+  // Notices of a save that failed; the dialog names the file beneath the text.
+  ScoresNotSaved = 20,
+  SettingsNotSaved = 21,
+  SettingsUnreadable = 22,
 };

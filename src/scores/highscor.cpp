@@ -12,6 +12,7 @@ void HighScoreTable::LoadPlayerName() {
 }
 
 void HighScoreTable::Load() {
+  store_.Refresh();
   for (int i = 0; i < kEntryCount; ++i) {
     const std::string text = chiffre_.Decode(store_.ReadString(kCommonSection, KeyFor(i), ""));
     // A value edited by hand or scrambled under another key has nothing to rank by; it gives
@@ -50,12 +51,25 @@ void HighScoreTable::Clear() {
 
 void HighScoreTable::Save() {
   // One change: a save cut short must leave the old list or the new, never places of both.
-  SettingsStore::Batch save(store_);
+  SettingsStore::Batch save(store_, SavedData::HighScores);
   store_.WriteString(kCommonSection, kPlayerKey, playerName_);
   for (int i = 0; i < kEntryCount; ++i) {
     store_.WriteString(kCommonSection, KeyFor(i),
                        chiffre_.Encode(EntryText(entries_[static_cast<std::size_t>(i)])));
   }
+}
+
+bool HighScoreTable::SaveChange(ListChange change, const HighScoreEntry& entry) {
+  return store_.Update(SavedData::HighScores, [&] {
+    Load();
+    if (change == ListChange::Clear) Clear();
+    if (change == ListChange::Insert) {
+      if (const std::optional<int> rank = FindRank(entry.Score)) {
+        Insert(*rank, entry.Name, entry.Score);
+      }
+    }
+    Save();
+  });
 }
 
 std::string HighScoreTable::EntryText(const HighScoreEntry& entry) {

@@ -16,6 +16,9 @@ struct HighScoreEntry {
   bool operator==(const HighScoreEntry&) const = default;
 };
 
+// What a confirmed showing of the list changes in it.
+enum class ListChange { None, Insert, Clear };
+
 // The 15 best games as the high-score dialog works on them: a copy in memory, replaced from the
 // store by Load and written back, all places at once, by Save. Each place is stored as its
 // scrambled "score,name" text under the key prefix and its index.
@@ -36,6 +39,11 @@ class HighScoreTable {
   void Insert(int index, const std::string& name, std::int32_t score);
   void Clear();
   void Save();
+  // Saves one showing's change without losing what another copy of the game saved since the
+  // list was loaded: under the store's lock the list is loaded as it stands, the change is made
+  // to it (an entry goes in at the rank it earns now, if any) and the whole list is saved.
+  // Answers whether it was saved; either way the table then holds the list as changed.
+  bool SaveChange(ListChange change, const HighScoreEntry& entry = {});
 
   // 0: higher is better; 1: lower is better and a score of 0 marks a free place.
   void SetDirection(int direction) { direction_ = direction; }

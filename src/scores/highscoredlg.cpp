@@ -152,20 +152,27 @@ void THighscoreDlg::FillRows() {
 }
 
 void THighscoreDlg::OkBtnClick() {
+  ListChange change = ListChange::None;
+  HighScoreEntry entry;
   if (ClearBox->isChecked()) {
     table_.Clear();
     FillRows();
     Edit1->setText(QString::fromStdString(table_.PlayerName()));
     newRow_.reset();
+    change = ListChange::Clear;
   }
   if (newRow_) {
     const std::string name = Edit1->text().toStdString();
     table_.SetPlayerName(name);
     table_.SetEntryName(*newRow_, name);
     ShowName(*newRow_, Edit1->text());
+    change = ListChange::Insert;
+    entry = table_.Entry(*newRow_);
   }
   Edit1->hide();
-  table_.Save();
+  // Another copy of the game may have saved the list since this showing loaded it: only this
+  // showing's own change goes into the list as it stands now.
+  table_.SaveChange(change, entry);
   accept();
 }
 

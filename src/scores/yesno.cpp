@@ -21,7 +21,7 @@ struct Message {
 };
 
 // Paused reads like a question but is a notice: the pause always ends with the game going on.
-constexpr std::array<Message, 12> kMessages{{
+constexpr std::array<Message, 15> kMessages{{
     {MessageId::LevelDone, false, "Hurra, geschafft!", "Hurrah, you did it!"},
     {MessageId::GiveUpLevel, true, "Willst Du die Stufe wirklich aufgeben?",
      "Do you really want to give up the level?"},
@@ -40,6 +40,12 @@ constexpr std::array<Message, 12> kMessages{{
     {MessageId::ContinueWithNextLevel, true,
      "Hurra, geschafft!\rMit der nächste Stufe weitermachen?",
      "Hurrah, you made it!\rContinue with next level?"},
+    {MessageId::ScoresNotSaved, false, "Die Bestenliste konnte nicht gespeichert werden.",
+     "The high-score list could not be saved."},
+    {MessageId::SettingsNotSaved, false, "Die Einstellungen konnten nicht gespeichert werden.",
+     "The settings could not be saved."},
+    {MessageId::SettingsUnreadable, false, "Die Einstellungen sind nicht lesbar.",
+     "The settings cannot be read."},
 }};
 
 const Message* Find(MessageId messageId) {
@@ -94,8 +100,9 @@ bool TYesNoDlg::IsQuestion(MessageId messageId) {
   return message != nullptr && message->Question;
 }
 
-DialogResult TYesNoDlg::Execute(MessageId messageId) {
+DialogResult TYesNoDlg::Execute(MessageId messageId, const QString& subject) {
   messageId_ = messageId;
+  subject_ = subject;
   answer_ = DialogResult::Cancel;
   exec();
   return answer_;
@@ -106,7 +113,13 @@ void TYesNoDlg::FormActivate() {
     move(PlaceOverClientArea(mainWindow_->frameGeometry(), mainWindow_->height(), size()));
   NoBtn->setVisible(IsQuestion(messageId_));
   const int tongue = tongue_ ? tongue_() : -1;
-  txt->setText(MessageText(messageId_, tongue).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  QString text = MessageText(messageId_, tongue).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // A long path is cut in its middle, where it says least, rather than wrapped off the panel.
+  if (!subject_.isEmpty()) {
+    text += QLatin1Char('\n') +
+            txt->fontMetrics().elidedText(subject_, Qt::ElideMiddle, txt->contentsRect().width());
+  }
+  txt->setText(text);
 }
 
 void TYesNoDlg::ByesClick() { Finish(DialogResult::Yes); }

@@ -23,7 +23,8 @@ class TYesNoDlg : public ActivatedDialog {
   TYesNoDlg(QWidget* mainWindow, std::function<int()> tongue);
 
   // Shows the text of `messageId` modally and returns the answer once the dialog has closed.
-  DialogResult Execute(MessageId messageId);
+  // A subject (a file's path) stands on a line of its own beneath the text.
+  DialogResult Execute(MessageId messageId, const QString& subject = QString());
   // The answer of the last showing, until the next Execute.
   DialogResult Result() const { return answer_; }
   MessageId ShownMessage() const { return messageId_; }
@@ -57,5 +58,6 @@ class TYesNoDlg : public ActivatedDialog {
   PicturePanel* background_ = nullptr;
   PicturePanel* Pan = nullptr;
   MessageId messageId_ = MessageId::LevelDone;
+  QString subject_;
   DialogResult answer_ = DialogResult::Cancel;
 };

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -124,8 +125,9 @@ void TOptionDlg::UpdateTexts() {
 }
 
 void TOptionDlg::TongueBtnClick() {
-  // C++'s remainder takes the dividend's sign, as the language step wants: -1 becomes 0.
-  hooks_.SetTongue((hooks_.Tongue() + 1) % 2);
+  // C++'s remainder takes the dividend's sign, as the language step wants: -1 becomes 0. The
+  // step is taken in 64 bits, so a stored largest integer steps to 0 rather than overflowing.
+  hooks_.SetTongue(static_cast<int>((std::int64_t{hooks_.Tongue()} + 1) % 2));
   UpdateTexts();
   if (hooks_.ApplyLanguage) hooks_.ApplyLanguage();
 }

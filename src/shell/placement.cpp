@@ -48,11 +48,10 @@ std::optional<StoredPlacement> ParsePlacementText(const std::string& text) {
     if (!edge) return std::nullopt;
     edges[i] = *edge;
   }
-  // An empty or inverted rectangle (a hand-edited text) places nothing sensible.
+  // A size beyond the pixel range has no right edge to keep.
   const std::int64_t width = std::int64_t{edges[2]} - edges[0];
   const std::int64_t height = std::int64_t{edges[3]} - edges[1];
-  if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() ||
-      height > std::numeric_limits<int>::max()) {
+  if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max()) {
     return std::nullopt;
   }
   // Flags and show command are never applied, so an odd value there costs nothing.
@@ -109,9 +108,17 @@ PixelRect RestoredPlacement(const std::string& text, const PixelRect& desktop,
                             const PixelRect& primaryScreen, int designedWidth, int designedHeight,
                             bool normalState, int minimumWidth, int minimumHeight) {
   const auto stored = ParsePlacementText(text);
-  const PixelRect placed = stored ? ClampIntoDesktop(stored->Normal, desktop)
-                                  : CentreOnScreen(designedWidth, designedHeight, primaryScreen);
-  return WithMinimumSize(placed, normalState, minimumWidth, minimumHeight);
+  if (!stored) {
+    return WithMinimumSize(CentreOnScreen(designedWidth, designedHeight, primaryScreen),
+                           normalState, minimumWidth, minimumHeight);
+  }
+  // An empty or inverted rectangle (edited by hand) still has its corner: the window goes
+  // there, with no size at all until the minimum raises it.
+  PixelRect normal = stored->Normal;
+  normal.Right = std::max(normal.Right, normal.Left);
+  normal.Bottom = std::max(normal.Bottom, normal.Top);
+  return WithMinimumSize(ClampIntoDesktop(normal, desktop), normalState, minimumWidth,
+                         minimumHeight);
 }
 
 PixelRect WithStoredPosition(const std::string& text, int width, int height,

@@ -26,7 +26,8 @@ inline constexpr int kMinimumWindowHeight = 480;
 std::string FormatPlacementText(const StoredPlacement& placement);
 
 // None unless there are exactly seven fields, the first is exactly "200" and fields 4 to 7 are
-// whole integers that make a rectangle with a positive width and height.
+// whole integers; the rectangle may be empty or inverted, but no wider or higher than the
+// pixel range.
 std::optional<StoredPlacement> ParsePlacementText(const std::string& text);
 
 // Moves the rectangle, keeping its size, until it lies in the desktop: right edge first, then
@@ -48,8 +49,9 @@ PixelRect WithMinimumSize(const PixelRect& rect, bool normalState,
 PixelRect WithStoredPosition(const std::string& text, int width, int height,
                              const PixelRect& primaryScreen);
 
-// The whole restore: the stored rectangle kept in the desktop, or the designed size centred on
-// the primary screen when the text is unusable, then the minimum size.
+// The whole restore: the stored rectangle kept in the desktop (an empty or inverted one at its
+// stored corner), or the designed size centred on the primary screen when the text is
+// unusable, then the minimum size.
 PixelRect RestoredPlacement(const std::string& text, const PixelRect& desktop,
                             const PixelRect& primaryScreen, int designedWidth, int designedHeight,
                             bool normalState, int minimumWidth = kMinimumWindowWidth,

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +61,15 @@ TEST_F(OptionDlgTest, LanguageButtonGoesFromUnchosenToEnglishThenGerman) {
 
   dialog_.TongueBtn->click();
   EXPECT_EQ(tongue_, 0);
+
+  // A number stored by hand steps by the same rule, without overflow at the largest.
+  const std::vector<std::pair<int, int>> steps = {
+      {2147483647, 0}, {-2147483647 - 1, -1}, {-2, -1}, {7, 0}, {-7, 0}};
+  for (const auto& [stored, stepped] : steps) {
+    tongue_ = stored;
+    dialog_.TongueBtn->click();
+    EXPECT_EQ(tongue_, stepped) << stored;
+  }
 }
 
 TEST_F(OptionDlgTest, EveryTextInBothLanguages) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,8 +32,6 @@ TEST(PlacementTest, OnlyWellFormedTextsAreUsable) {
       "200,0,1,100,100,809,",
       "200,0,1,100,100,809,596abc",
       "200,0,1,100,100,99999999999,596",
-      "200,0,1,100,100,100,596",              // no width
-      "200,0,1,809,100,100,596",              // inverted
       "200,0,1,-2147483648,0,2147483647,10",  // wider than any int can say
       ",,,,,,",
   };
@@ -55,6 +54,19 @@ TEST(PlacementTest, StoredRectangleIsRestoredOrTheWindowCentred) {
             centred);
   EXPECT_EQ(RestoredPlacement("200,100,100,809,596", kDesktop, kPrimary, 800, 600, true), centred);
   EXPECT_EQ(RestoredPlacement("", kDesktop, kPrimary, 800, 600, true), centred);
+  // A rectangle without width or height, or an inverted one, keeps its stored corner and is
+  // raised to the minimum there; it is not centred.
+  const std::vector<std::pair<std::string, PixelRect>> sizeless = {
+      {"200,0,1,100,100,100,596", {100, 100, 740, 596}},
+      {"200,0,1,809,100,100,596", {809, 100, 1449, 596}},
+      {"200,0,1,100,596,809,100", {100, 596, 809, 1076}},
+      {"200,0,1,100,100,100,100", {100, 100, 740, 580}},
+      // Raised after the clamp, as any small window is: the corner stays where it was stored.
+      {"200,0,1,1900,1070,0,0", {1900, 1070, 2540, 1550}},
+  };
+  for (const auto& [text, expected] : sizeless) {
+    EXPECT_EQ(RestoredPlacement(text, kDesktop, kPrimary, 800, 600, true), expected) << text;
+  }
   // Odd leftovers truncate toward zero, and a primary screen away from the origin is honoured.
   EXPECT_EQ(CentreOnScreen(801, 601, {1920, 0, 3200, 1024}), (PixelRect{2159, 211, 2960, 812}));
   EXPECT_EQ(CentreOnScreen(2000, 1200, kPrimary), (PixelRect{-40, -60, 1960, 1140}));

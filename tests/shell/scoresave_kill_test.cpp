@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -43,6 +45,8 @@ TEST(ScoreSaveKillTest, KilledSaveLeavesOneWholeListAndOneWholeSetOfSettings) {
   int unreadable = 0;
   int killsDuringSaves = 0;
   std::set<long> savesSeen;
+  int temporariesLeft = 0;
+  qint64 slowestSaveAfter = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE(kill);
     QProcess writer;
@@ -65,10 +69,7 @@ TEST(ScoreSaveKillTest, KilledSaveLeavesOneWholeListAndOneWholeSetOfSettings) {
     output += writer.readAllStandardOutput();
     if (output.trimmed().split('\n').last().startsWith('+')) ++killsDuringSaves;
 
-    // The next start clears away what the cut write left.
     IniSettingsStore store(path);
-    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(left, QStringList{"V3.ini"});
     HighScoreTable table(store, chiffre);
     table.LoadPlayerName();
     table.Load();
@@ -89,11 +90,31 @@ TEST(ScoreSaveKillTest, KilledSaveLeavesOneWholeListAndOneWholeSetOfSettings) {
     const bool none = store.ReadString(kCommonSection, "tongue", "none") == "none" &&
                       store.ReadString(kCommonSection, "backmode", "none") == "none";
     if (!whole && !none) ++mixedSettings;
+
+    // The next save takes over the lock the killed one held, and leaves no lock behind; a write
+    // cut short may leave its temporary file, which the player's own copies look like.
+    QElapsedTimer save;
+    save.start();
+    store.WriteInteger(kCommonSection, "after", kill);
+    EXPECT_TRUE(store.LastWriteSucceeded());
+    slowestSaveAfter = std::max(slowestSaveAfter, save.elapsed());
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) {
+      static const QRegularExpression kTemporary("^V3\\.ini\\.[A-Za-z0-9]{6}$");
+      if (kTemporary.match(name).hasMatch()) {
+        ++temporariesLeft;
+        QFile::remove(folder.filePath(name));
+      } else {
+        EXPECT_EQ(name, "V3.ini");
+      }
+    }
   }
   std::printf(
       "%d kills (%d while saving): %d mixed lists, %d mixed settings, "
-      "%d files without a list, %zu different saves found\n",
-      kKills, killsDuringSaves, mixedLists, mixedSettings, unreadable, savesSeen.size());
+      "%d files without a list, %zu different saves found, %d temporary files left, "
+      "slowest next save %lld ms\n",
+      kKills, killsDuringSaves, mixedLists, mixedSettings, unreadable, savesSeen.size(),
+      temporariesLeft, static_cast<long long>(slowestSaveAfter));
+  EXPECT_LT(slowestSaveAfter, 5000);
   EXPECT_EQ(mixedLists, 0);
   EXPECT_EQ(mixedSettings, 0);
   // Only the very first writer can be killed before its first save has landed.

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,7 +21,10 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -201,31 +205,11 @@ TEST_F(SettingsStoreTest, UnwritableFolderFailsQuietly) {
   store.WriteString("common", "player", "Anna");
   store.DeleteValue("common", "player");
   EXPECT_FALSE(store.LastWriteSucceeded());
-  // Nothing reached a file, yet this run goes on with what it wrote; a new run starts afresh.
+  // Nothing reached a file, yet this run goes on with what it wrote.
   EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
   EXPECT_EQ(store.ReadString("common", "player", "Mr.Quibble"), "Mr.Quibble");
-  EXPECT_EQ(IniSettingsStore().ReadInteger("common", "tongue", -1), -1);
+  EXPECT_FALSE(QFileInfo::exists(IniSettingsStore::DefaultFilePath()));
   EXPECT_TRUE(QFileInfo(blocker).isFile());
-}
-
-TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheFileAsItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  IniSettingsStore store;
-  store.WriteInteger("common", "tongue", 0);
-  store.WriteString("common", "player", "Anna");
-  const QString folder = QFileInfo(store.FilePath()).path();
-  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-  store.WriteInteger("common", "tongue", 1);
-  EXPECT_FALSE(store.LastWriteSucceeded());
-  store.DeleteValue("common", "player");
-  EXPECT_FALSE(store.LastWriteSucceeded());
-  // The file stays whole and unchanged; this run goes on seeing what it wrote.
-  EXPECT_EQ(RawValue(store.FilePath(), "tongue"), "0");
-  EXPECT_EQ(RawValue(store.FilePath(), "player"), "Anna");
-  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
-  EXPECT_EQ(store.ReadString("common", "player", "gone"), "gone");
-  EXPECT_EQ(store.ReadInteger("common", "backmode", 5), 5);
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QStringList DamagedCopies(const QString& path) {
@@ -236,6 +220,135 @@ QStringList DamagedCopies(const QString& path) {
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+// Root passes every permission check. A player's own account is brought back by acting, for the
+// file system only, as another user, to whom the folder is handed first.
+class AsOrdinaryUser {
+ public:
+  explicit AsOrdinaryUser(const QString& folder) {
+    if (geteuid() != 0) {
+      acting_ = true;
+      return;
+    }
+    if (::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0) return;
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+    switched_ = true;
+    acting_ = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
+  }
+  ~AsOrdinaryUser() {
+    if (!switched_) return;
+    setfsuid(0);
+    setfsgid(0);
+  }
+  bool Acting() const { return acting_; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool switched_ = false;
+  bool acting_ = false;
+};
+
+// A save that cannot reach the file is told, keeps its values for this run, goes out with the
+// next save once the file can take it, and never harms the file.
+TEST_F(SettingsStoreTest, FailedSavesAreToldAndGoOutWithTheNextSave) {
+  struct Case {
+    const char* what;
+    QFile::Permissions folder;
+    QFile::Permissions file;
+    bool saved;
+    std::optional<SaveFailure> told;
+  };
+  const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+  const QFile::Permissions readOnly = QFile::ReadOwner;
+  const QFile::Permissions folderReadOnly = QFile::ReadOwner | QFile::ExeOwner;
+  const QFile::Permissions folderReadWrite = folderReadOnly | QFile::WriteOwner;
+  const std::vector<Case> cases = {
+      {"read-only folder, writable file: written in place", folderReadOnly, readWrite, true, {}},
+      {"read-only folder and file", folderReadOnly, readOnly, false, SaveFailure::Unwritable},
+      // A file the player marked read-only is not replaced behind his back.
+      {"writable folder, read-only file", folderReadWrite, readOnly, false,
+       SaveFailure::Unwritable},
+      {"file the player cannot read", folderReadWrite, QFile::WriteOwner, false,
+       SaveFailure::Unreadable},
+  };
+  AsOrdinaryUser player(configHome.path());
+  if (!player.Acting()) GTEST_SKIP() << "cannot act as an ordinary user";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = QFileInfo(FilePath()).path();
+    QFile::setPermissions(folder, folderReadWrite);
+    QDir(folder).removeRecursively();
+    const QByteArray before("[common]\ntongue=0\nplayer=Anna\n");
+    WriteRawFile(before);
+    ASSERT_TRUE(QFile::setPermissions(FilePath(), c.file));
+    ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+    {
+      IniSettingsStore store;
+      std::vector<std::pair<SavedData, SaveFailure>> told;
+      store.SaveFailed = [&](SavedData what, SaveFailure why) { told.emplace_back(what, why); };
+      store.WriteInteger("common", "tongue", 1);
+      EXPECT_EQ(store.LastWriteSucceeded(), c.saved);
+      EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+      if (c.told) {
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], std::make_pair(SavedData::Settings, *c.told));
+      } else {
+        EXPECT_TRUE(told.empty());
+      }
+      QFile::setPermissions(folder, folderReadWrite);
+      QFile::setPermissions(FilePath(), readWrite);
+      if (!c.saved) {
+        EXPECT_EQ(FileBytes(FilePath()), before);
+        EXPECT_TRUE(QDir(folder).entryList({"*.damaged-*"}, QDir::Files).isEmpty());
+      }
+      // The next save, of anything, brings the earlier change along.
+      store.WriteInteger("common", "backmode", 3);
+      EXPECT_TRUE(store.LastWriteSucceeded());
+    }
+    EXPECT_EQ(RawValue(FilePath(), "tongue"), "1");
+    EXPECT_EQ(RawValue(FilePath(), "backmode"), "3");
+    EXPECT_EQ(RawValue(FilePath(), "player"), "Anna");
+  }
+}
+
+// On a full disk Qt's save file would put an empty file in place of the settings and report
+// success; the store does not try a save that cannot fit, tells it, and keeps its changes.
+TEST_F(SettingsStoreTest, FullDiskKeepsTheFileWhole) {
+  QTemporaryDir disk;
+  const QByteArray diskPath = QFile::encodeName(disk.path());
+  if (::mount("tmpfs", diskPath.constData(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "no small disk can be mounted here";
+  }
+  const QString file = disk.path() + "/V3.ini";
+  const QByteArray before("[common]\ntongue=0\nplayer=Anna\n");
+  {
+    QFile settings(file);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(before);
+  }
+  QFile filler(disk.path() + "/filler");
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  while (filler.write(QByteArray(1024, 'f')) > 0) {
+  }
+  filler.close();
+  {
+    IniSettingsStore store(file);
+    std::vector<std::pair<SavedData, SaveFailure>> told;
+    store.SaveFailed = [&](SavedData what, SaveFailure why) { told.emplace_back(what, why); };
+    store.WriteInteger("common", "tongue", 1);
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(told, (std::vector{std::make_pair(SavedData::Settings, SaveFailure::Unwritable)}));
+    EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+    EXPECT_EQ(FileBytes(file), before);
+    QFile::remove(filler.fileName());
+    store.WriteInteger("common", "backmode", 3);
+    EXPECT_TRUE(store.LastWriteSucceeded());
+  }
+  EXPECT_EQ(RawValue(file, "tongue"), "1");
+  EXPECT_EQ(RawValue(file, "player"), "Anna");
+  ::umount(diskPath.constData());
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheGameGoesOnWithDefaults) {
@@ -287,14 +400,18 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheGameGoesOnWithDefaults) {
   }
 }
 
-TEST_F(SettingsStoreTest, ByteOrderMarkOfUtf8IsNoDamage) {
-  WriteRawFile("\xEF\xBB\xBF[common]\r\ntongue=1\r\nplayer=J\xC3\xBCrgen\r\n");
+// Qt reads such a file whole but calls it a syntax error, and writes it back without the mark:
+// its values stay, and the file as it was is kept beside it.
+TEST_F(SettingsStoreTest, ByteOrderMarkOfUtf8ReadsWhole) {
+  const QByteArray content("\xEF\xBB\xBF[common]\r\ntongue=1\r\nplayer=J\xC3\xBCrgen\r\n");
+  WriteRawFile(content);
   IniSettingsStore store;
   EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
   EXPECT_EQ(store.ReadString("common", "player", ""), "J\xC3\xBCrgen");
   store.WriteInteger("common", "backmode", 2);
-  EXPECT_TRUE(DamagedCopies(FilePath()).isEmpty());
-  EXPECT_EQ(IniSettingsStore().ReadString("common", "player", ""), "J\xC3\xBCrgen");
+  EXPECT_EQ(FileBytes(store.DamagedCopyPath()), content);
+  QSettings qt(FilePath(), QSettings::IniFormat);
+  EXPECT_EQ(qt.value("common/player").toString().toStdString(), "J\xC3\xBCrgen");
 }
 
 // Files of earlier versions were written by Qt's own INI code; both must read each other's.
@@ -389,7 +506,9 @@ TEST_F(SettingsStoreTest, HandEditedFileReadsAsQtReadsIt) {
   EXPECT_EQ(qt.value("common/hs1").toString(), "continued");
   EXPECT_EQ(qt.value("other/tongue").toString(), "0");
   EXPECT_EQ(qt.value("common/backmode").toString(), "2");
-  EXPECT_TRUE(DamagedCopies(FilePath()).isEmpty());
+  // Qt takes the '#' line for a broken one and writes the file back without it: the file as
+  // the player left it is kept beside the new one.
+  EXPECT_EQ(DamagedCopies(FilePath()).size(), 1);
 }
 
 TEST_F(SettingsStoreTest, ABatchIsOneReplacementAndOtherCopiesWritesAreKept) {
@@ -442,39 +561,34 @@ TEST_F(SettingsStoreTest, ALinkedOrPrivateFileStaysSoAfterAChange) {
   EXPECT_EQ(IniSettingsStore().ReadInteger("common", "backmode", 0), 4);
 }
 
-TEST_F(SettingsStoreTest, LeftoversOfInterruptedWritesGoAtTheNextStart) {
+// A lock file is written the moment it is made; one left empty by a killed writer would hold
+// every save off for half a minute. Locks in use, and the player's own files, stay.
+TEST_F(SettingsStoreTest, AbandonedEmptyLocksGoAtTheNextStart) {
   WriteRawFile("[common]\ntongue=1\n");
   const QString base = FilePath();
-  // A process number that cannot be running: above the kernel's largest.
-  const QString gone = base + ".tmp-999999999-1";
-  const QString running =
-      base + ".tmp-" + QString::number(QCoreApplication::applicationPid()) + "-9";
-  const QString aged = base + ".tmp-1-1";  // process 1 lives, but no write takes an hour
-  const QString lock = base + ".lock";
-  // The player's own files, whatever they look like.
-  const QStringList players = {base + ".Ab12Cd", base + ".backup", base + ".tmp-backup",
+  const QStringList players = {base + ".Ab12Cd", base + ".backup",
                                base + ".damaged-20260101-120000"};
-  for (const QString& path : QStringList{gone, running, aged} + players) {
+  for (const QString& path : QStringList{base + ".lock", base + ".update.lock"} + players) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[common]\nhalf a fi");
+    if (players.contains(path)) file.write("[common]\nhalf a fi");
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
   }
-  QFile old(aged);
-  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-7200),
-                              QFileDevice::FileModificationTime));
-  old.close();
-  // The lock of earlier versions, left empty by a kill.
-  QFile(lock).open(QIODevice::WriteOnly);
-
+  {
+    IniSettingsStore store;
+    EXPECT_FALSE(QFileInfo::exists(base + ".lock"));
+    EXPECT_FALSE(QFileInfo::exists(base + ".update.lock"));
+    for (const QString& path : players) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+  }
+  // A fresh empty lock may be a lock being made; a held one is in use.
+  QFile(base + ".lock").open(QIODevice::WriteOnly);
+  QLockFile held(base + ".update.lock");
+  ASSERT_TRUE(held.tryLock(0));
   IniSettingsStore store;
-  EXPECT_FALSE(QFileInfo::exists(gone));
-  EXPECT_FALSE(QFileInfo::exists(aged));
-  EXPECT_FALSE(QFileInfo::exists(lock));
-  // Possibly another copy's write in progress stays, and so does everything of the player's.
-  EXPECT_TRUE(QFileInfo::exists(running));
-  for (const QString& path : players) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-  EXPECT_EQ(store.ReadInteger("common", "tongue", -1), 1);
+  EXPECT_TRUE(QFileInfo::exists(base + ".lock"));
+  EXPECT_TRUE(QFileInfo::exists(base + ".update.lock"));
 }
 
 // The writer helper writes "n:<400000 times one letter>:n" for n = 1, 2, ... until killed.

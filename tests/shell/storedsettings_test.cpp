@@ -40,7 +40,9 @@ void RunAndQuit(MemoryStore& store, Tmainform** seen = nullptr, int* tongue = nu
   form.ExitBtn->click();
 }
 
-TEST(StoredSettingsTest, NumbersOutsideTheirRangeReadAndGoBackAsTheirDefaults) {
+// A background outside 0..6 goes back as the default; a language of any number stays as it is
+// (English without the question, unless it is -1) and is written back unchanged.
+TEST(StoredSettingsTest, NumbersOutsideTheirRangeReadAndGoBack) {
   struct Case {
     std::string stored;
     int backMode;  // as read, and as written back at close
@@ -48,9 +50,14 @@ TEST(StoredSettingsTest, NumbersOutsideTheirRangeReadAndGoBackAsTheirDefaults) {
     bool sound;
   };
   const std::vector<Case> cases = {
-      {"-2147483648", 0, 0, true}, {"2147483647", 0, 0, true}, {"-7", 0, 0, true},
-      {"7", 0, 0, true},           {"6", 6, 0, true},          {"1", 1, 1, true},
-      {"0", 0, 0, false},          {"x", 0, -1, true},
+      {"-2147483648", 0, -2147483647 - 1, true},
+      {"2147483647", 0, 2147483647, true},
+      {"-7", 0, -7, true},
+      {"7", 0, 7, true},
+      {"6", 6, 6, true},
+      {"1", 1, 1, true},
+      {"0", 0, 0, false},
+      {"x", 0, -1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);

@@ -10,10 +10,11 @@ void MemoryStore::Stage(const std::string& section, const std::string& key,
   writes_.push_back({section, key, text});
 }
 
-void MemoryStore::Commit() {
+bool MemoryStore::Commit() {
   // A batch without writes changes nothing and is no change.
   const std::size_t begin = changeEnds_.empty() ? 0 : changeEnds_.back();
   if (writes_.size() > begin) changeEnds_.push_back(writes_.size());
+  return !FailSaves;
 }
 
 std::vector<std::vector<MemoryStore::Write>> MemoryStore::Changes() const {

@@ -35,6 +35,8 @@ class MemoryStore : public SettingsStore {
     writes_.clear();
     changeEnds_.clear();
   }
+  // While set, every change fails to save (its values stay readable), as on a full disk.
+  bool FailSaves = false;
 
  protected:
   std::optional<std::string> ReadText(const std::string& section,
@@ -43,7 +45,7 @@ class MemoryStore : public SettingsStore {
   }
   void Stage(const std::string& section, const std::string& key,
              const std::optional<std::string>& text) override;
-  void Commit() override;
+  bool Commit() override;
 
  private:
   std::map<std::pair<std::string, std::string>, std::string> values_;
