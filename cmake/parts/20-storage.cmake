@@ -31,28 +31,27 @@ tessary_add_test(test_placement PLAIN
   SOURCES tests/shell/placement_test.cpp
   LIBS tessary_placement)
 
-# A process that does nothing but write large values, for the test that kills it mid-write.
-add_executable(tessary_settings_writer tests/shell/settingswriter_main.cpp)
-target_link_libraries(tessary_settings_writer PRIVATE tessary_settings)
+# Another copy of the game on the same file, doing one save job: the writers the kill tests
+# kill at random moments, and the other copy of the tests of two copies.
+tessary_add_test_program(tessary_store_writer SOURCES tests/shell/storewriter_main.cpp
+  LIBS tessary_settings tessary_highscores)
 
 tessary_add_test(test_settings QT
   SOURCES tests/shell/settings_test.cpp
   LIBS tessary_settings tessary_memorystore tessary_chiffre Qt6::Test)
-target_compile_definitions(test_settings PRIVATE
-  TESSARY_SETTINGS_WRITER="$<TARGET_FILE:tessary_settings_writer>")
-add_dependencies(test_settings tessary_settings_writer)
-
-# A process that saves the high-score list and the settings in a loop, for the test that kills
-# it at random moments.
-add_executable(tessary_score_writer tests/shell/scorewriter_main.cpp)
-target_link_libraries(tessary_score_writer PRIVATE tessary_settings tessary_highscores)
-
 tessary_add_test(test_scoresave_kill QT
   SOURCES tests/shell/scoresave_kill_test.cpp
   LIBS tessary_settings tessary_highscores)
-target_compile_definitions(test_scoresave_kill PRIVATE
-  TESSARY_SCORE_WRITER="$<TARGET_FILE:tessary_score_writer>")
-add_dependencies(test_scoresave_kill tessary_score_writer)
+tessary_add_test(test_twocopies QT
+  SOURCES tests/shell/twocopies_test.cpp
+  LIBS tessary_dialogs tessary_settings)
+if(BUILD_TESTING)
+  foreach(test test_settings test_scoresave_kill test_twocopies)
+    target_compile_definitions(${test} PRIVATE
+      TESSARY_STORE_WRITER="$<TARGET_FILE:tessary_store_writer>")
+    add_dependencies(${test} tessary_store_writer)
+  endforeach()
+endif()
 
 # The settings as the program reads and writes them.
 tessary_add_test(test_storedsettings QT
@@ -62,17 +61,6 @@ tessary_add_test(test_storedsettings QT
 # Benchmark: built with the project, run by hand.
 tessary_add_bench(bench_settings SOURCES bench/bench_settings.cpp
   LIBS tessary_settings tessary_highscores benchmark::benchmark)
-
-# Another copy of the game doing one save job, for the tests of two copies on one file.
-add_executable(tessary_store_copy tests/shell/storecopy_main.cpp)
-target_link_libraries(tessary_store_copy PRIVATE tessary_settings tessary_highscores)
-
-tessary_add_test(test_twocopies QT
-  SOURCES tests/shell/twocopies_test.cpp
-  LIBS tessary_dialogs tessary_settings)
-target_compile_definitions(test_twocopies PRIVATE
-  TESSARY_STORE_COPY="$<TARGET_FILE:tessary_store_copy>")
-add_dependencies(test_twocopies tessary_store_copy)
 
 # The notice the player gets when a save fails.
 tessary_add_test(test_savenotice QT

@@ -7,9 +7,11 @@ tessary_add_library(tessary_storecheck
 tessary_add_test(test_storefuzz_replay QT
   SOURCES tests/shell/storefuzz_replay_test.cpp
   LIBS tessary_storecheck)
-target_include_directories(test_storefuzz_replay PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
-target_compile_definitions(test_storefuzz_replay PRIVATE
-  TESSARY_STORE_CORPUS="${CMAKE_SOURCE_DIR}/fuzz/corpus/settings")
+if(BUILD_TESTING)
+  target_include_directories(test_storefuzz_replay PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
+  target_compile_definitions(test_storefuzz_replay PRIVATE
+    TESSARY_STORE_CORPUS="${CMAKE_SOURCE_DIR}/fuzz/corpus/settings")
+endif()
 
 option(TESSARY_FUZZ "Build the settings fuzzer (clang, libFuzzer)" OFF)
 if(TESSARY_FUZZ)

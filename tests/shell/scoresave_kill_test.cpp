@@ -50,7 +50,7 @@ TEST(ScoreSaveKillTest, KilledSaveLeavesOneWholeListAndOneWholeSetOfSettings) {
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE(kill);
     QProcess writer;
-    writer.start(TESSARY_SCORE_WRITER, {path, QString::number(1000L * (kill + 1))});
+    writer.start(TESSARY_STORE_WRITER, {"saves", path, QString::number(1000L * (kill + 1))});
     ASSERT_TRUE(writer.waitForStarted());
     // Wait until the writer is at work, however slow its start on a busy machine, then let it
     // run for a random while so the kill falls anywhere in its loop.

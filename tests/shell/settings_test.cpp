@@ -619,7 +619,7 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesTheOldValueOrAWholeNewOne) {
     QProcess writer;
     // Each writer numbers its values apart from the others'.
     const long firstMark = 1000L * (round + 1);
-    writer.start(TESSARY_SETTINGS_WRITER, {reader.FilePath(), QString::number(firstMark)});
+    writer.start(TESSARY_STORE_WRITER, {"big", reader.FilePath(), QString::number(firstMark)});
     ASSERT_TRUE(writer.waitForStarted());
     // The kill comes at a random moment once the writer is at work, however slow it was to
     // start on a busy machine; reads meanwhile must always meet a whole file.

@@ -24,7 +24,7 @@ class TwoCopiesTest : public ::testing::Test {
   // Runs the other copy to its end; answers its output.
   QString Other(const QStringList& arguments) {
     QProcess other;
-    other.start(TESSARY_STORE_COPY, QStringList{arguments.front(), FilePath()} + arguments.mid(1));
+    other.start(TESSARY_STORE_WRITER, QStringList{arguments.front(), FilePath()} + arguments.mid(1));
     EXPECT_TRUE(other.waitForFinished(120000));
     EXPECT_EQ(other.exitCode(), 0) << arguments.join(' ').toStdString();
     return QString::fromUtf8(other.readAllStandardOutput());
@@ -87,7 +87,7 @@ TEST_F(TwoCopiesTest, SavesAtTheSameTimeLoseNothing) {
                                            {"scores", "second", "7"}};
     for (const QStringList& job : jobs) {
       copies.push_back(std::make_unique<QProcess>());
-      copies.back()->start(TESSARY_STORE_COPY, QStringList{job.front(), FilePath()} + job.mid(1));
+      copies.back()->start(TESSARY_STORE_WRITER, QStringList{job.front(), FilePath()} + job.mid(1));
     }
     for (auto& copy : copies) {
       ASSERT_TRUE(copy->waitForFinished(300000));
