@@ -2,7 +2,7 @@
 # beside the program.
 tessary_add_library(tessary_help
   SOURCES src/shell/hh_funcs.cpp src/shell/hh.cpp src/shell/helpbrowser.cpp src/shell/helpwindow.cpp
-  LIBS Qt6::Widgets Qt6::Help Qt6::Sql)
+  LIBS Qt6::Widgets Qt6::Help Qt6::Sql tessary_pictures)
 
 # qhelpgenerator lives among Qt's private tools; prefer the target Qt itself exports.
 find_package(Qt6 QUIET COMPONENTS ToolsTools)

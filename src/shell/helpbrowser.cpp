@@ -1,11 +1,11 @@
 #include "shell/helpbrowser.h"
 
+#include "shell/pictures.h"
+
 #include <QDesktopServices>
 #include <QHelpEngineCore>
 #include <QImage>
 #include <QTextDocument>
-
-#include <algorithm>
 
 namespace {
 constexpr char kHelpScheme[] = "qthelp";
@@ -64,11 +64,5 @@ QImage HelpBrowser::Picture(const QUrl& file, qreal ratio) const {
   // Laid out at the plain picture's size; drawn from the finer one, brought once to exactly
   // the screen's ratio so that painting copies pixels rather than stretching them.
   fine.setDevicePixelRatio(kFineRatio);
-  if (qFuzzyCompare(ratio, kFineRatio)) return fine;
-  const QSizeF size = fine.deviceIndependentSize();
-  const QSize wanted(std::max(1, qRound(size.width() * ratio)),
-                     std::max(1, qRound(size.height() * ratio)));
-  QImage fitted = fine.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  fitted.setDevicePixelRatio(ratio);
-  return fitted;
+  return Fitted(fine, ratio);
 }

@@ -97,18 +97,6 @@ QImage Stored(const Entry& entry, qreal ratio) {
   return found->second;
 }
 
-// Brings a picture to exactly `ratio` device pixels per game pixel, so that drawing it is a
-// plain copy of pixels, never a stretch at paint time.
-QImage Fitted(QImage image, qreal ratio) {
-  if (image.isNull() || ratio <= 1 || qFuzzyCompare(image.devicePixelRatio(), ratio)) return image;
-  const QSizeF size = image.deviceIndependentSize();
-  const QSize wanted(std::max(1, qRound(size.width() * ratio)),
-                     std::max(1, qRound(size.height() * ratio)));
-  QImage fitted = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  fitted.setDevicePixelRatio(ratio);
-  return fitted;
-}
-
 }  // namespace
 
 qreal PictureRatio() {
@@ -143,6 +131,16 @@ QPixmap Picture(PictureList list, int position, qreal ratio) {
   }
   // Keyed before any scaling, so no edge pixel is a blend of the key and the picture.
   return QPixmap::fromImage(Fitted(image, ratio));
+}
+
+QImage Fitted(QImage image, qreal ratio) {
+  if (image.isNull() || ratio <= 1 || qFuzzyCompare(image.devicePixelRatio(), ratio)) return image;
+  const QSizeF size = image.deviceIndependentSize();
+  const QSize wanted(std::max(1, qRound(size.width() * ratio)),
+                     std::max(1, qRound(size.height() * ratio)));
+  QImage fitted = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  fitted.setDevicePixelRatio(ratio);
+  return fitted;
 }
 
 QImage EmbeddedPng(const QString& path) {

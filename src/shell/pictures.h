@@ -25,5 +25,8 @@ QPixmap Picture(PictureList list, int position);
 QPixmap Picture(PictureList list, int position, qreal ratio);
 // The vector tile picture: 10 x 10 tiles, tile k at column k mod 10, row k div 10.
 QByteArray TilePicture();
+// `image` brought to exactly `ratio` device pixels per game pixel (smoothly, once), so that
+// drawing it is a plain copy of pixels, never a stretch at paint time; as it is at 1 or less.
+QImage Fitted(QImage image, qreal ratio);
 // An embedded PNG by its resource path (":/pictures/icon_16.png"); null when there is none.
 QImage EmbeddedPng(const QString& path);
