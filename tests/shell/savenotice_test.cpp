@@ -2,13 +2,13 @@
 // present language, naming what could not be saved and where it lies.
 #include "scores/highscoredlg.h"
 #include "scores/yesno.h"
-#include "support/dialoghelper.h"
 #include "support/programfixture.h"
 #include "view/imagebutton.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,31 +16,26 @@ namespace {
 
 class SaveNoticeTest : public ProgramFixture {
  protected:
-  // Answers the text of every notice that shows while `act` runs, confirming each dialog.
+  // Answers the text of every notice that shows while `act` runs, confirming each dialog. Each
+  // look is a timer of its own, armed before it acts, so the next one fires inside the loop of a
+  // dialog the act opens; all of them go with `watch` when the act is over.
   std::vector<QString> NoticesDuring(const std::function<void()>& act) {
-    struct Watch {
-      std::vector<QString> Shown;
-      bool Active = true;
-      std::function<void(QWidget*)> Close;
-    };
-    auto watch = std::make_shared<Watch>();
-    Program* shownBy = program.get();
-    // Armed again before acting: a notice may open inside the act.
-    watch->Close = [weak = std::weak_ptr<Watch>(watch), shownBy](QWidget* dialog) {
-      const std::shared_ptr<Watch> live = weak.lock();
-      if (!live || !live->Active) return;
-      WhenModalShows(live->Close, 200);
-      if (dialog == &shownBy->YesNoDlg()) {
-        live->Shown.push_back(shownBy->YesNoDlg().txt->text());
-        shownBy->YesNoDlg().ByesClick();
+    std::vector<QString> shown;
+    QObject watch;
+    std::function<void()> look = [&] {
+      QTimer::singleShot(1, &watch, look);
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      if (dialog == &program->YesNoDlg()) {
+        shown.push_back(program->YesNoDlg().txt->text());
+        program->YesNoDlg().ByesClick();
       } else {
-        shownBy->HighscoreDlg().OkBtn->click();
+        program->HighscoreDlg().OkBtn->click();
       }
     };
-    WhenModalShows(watch->Close, 200);
+    QTimer::singleShot(0, &watch, look);
     act();
-    watch->Active = false;
-    return watch->Shown;
+    return shown;
   }
 };
 
