@@ -13,6 +13,10 @@ void HighScoreTable::LoadPlayerName() {
 
 void HighScoreTable::Load() {
   store_.Refresh();
+  ReadEntries();
+}
+
+void HighScoreTable::ReadEntries() {
   for (int i = 0; i < kEntryCount; ++i) {
     const std::string text = chiffre_.Decode(store_.ReadString(kCommonSection, KeyFor(i), ""));
     // A value edited by hand or scrambled under another key has nothing to rank by; it gives
@@ -60,8 +64,9 @@ void HighScoreTable::Save() {
 }
 
 bool HighScoreTable::SaveChange(ListChange change, const HighScoreEntry& entry) {
+  // The update has caught up with the file already, under its lock.
   return store_.Update(SavedData::HighScores, [&] {
-    Load();
+    ReadEntries();
     if (change == ListChange::Clear) Clear();
     if (change == ListChange::Insert) {
       if (const std::optional<int> rank = FindRank(entry.Score)) {

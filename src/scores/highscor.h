@@ -32,6 +32,7 @@ class HighScoreTable {
 
   // Reads the player name once; Load leaves it alone.
   void LoadPlayerName();
+  // The list as it stands where it is kept, with what other copies of the game saved since.
   void Load();
   // The lowest index the score would enter at, or none when it does not qualify.
   std::optional<int> FindRank(std::int32_t score) const;
@@ -67,6 +68,8 @@ class HighScoreTable {
 
  private:
   std::string KeyFor(int index) const;
+  // The list from the store as the store holds it now.
+  void ReadEntries();
 
   SettingsStore& store_;
   const TChiffre& chiffre_;

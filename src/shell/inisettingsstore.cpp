@@ -52,9 +52,8 @@ bool HoldsBytesQtCannotRead(const QString& path) {
   }
   while (!file.atEnd()) {
     const QByteArray chunk = file.read(1 << 16);
-    if (chunk.isEmpty() || std::memchr(chunk.constData(), 0, chunk.size()) != nullptr) {
-      return !chunk.isEmpty();
-    }
+    if (chunk.isEmpty()) return false;
+    if (std::memchr(chunk.constData(), 0, chunk.size()) != nullptr) return true;
   }
   return false;
 }
