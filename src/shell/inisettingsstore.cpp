@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -9,6 +10,7 @@
 #include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVariant>
 
 #include <cstring>
@@ -23,7 +25,7 @@ namespace {
 // list is saved without waiting for it any more.
 constexpr int kUpdateWaitMs = 5000;
 // A lock file is written the moment it is made; one still empty after this long was left by
-// a process killed in between, and would hold every save off for half a minute.
+// a process killed in between, and Qt would hold every save off for half a minute for it.
 constexpr qint64 kAbandonedLockMs = 2000;
 // Beyond the file itself a save needs its lock file and the file system's own blocks.
 constexpr qint64 kSpareBytes = 16 * 1024;
@@ -79,18 +81,37 @@ bool RewriteKeepsValues(const QSettings& settings) {
   return true;
 }
 
-void RemoveAbandonedLock(const QString& lockPath) {
+// Whether the lock file is empty and nobody holds it: a living holder keeps it locked.
+// Takes it away then, if it is old enough to be sure.
+enum class LockState { None, Held, FreshEmpty, Removed };
+LockState ClaimEmptyLock(const QString& lockPath, bool oldEnough) {
   const QFileInfo info(lockPath);
-  if (!info.isFile() || info.size() != 0 ||
-      info.lastModified().msecsTo(QDateTime::currentDateTime()) < kAbandonedLockMs) {
-    return;
-  }
+  if (!info.isFile() || info.size() != 0) return LockState::None;
   const QByteArray path = QFile::encodeName(lockPath);
   const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  // A living holder keeps its lock file locked; only an abandoned one can be taken.
-  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
+  if (descriptor < 0) return LockState::None;
+  LockState state = LockState::Held;
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    oldEnough = oldEnough ||
+                info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kAbandonedLockMs;
+    state = oldEnough && ::unlink(path.constData()) == 0 ? LockState::Removed
+                                                         : LockState::FreshEmpty;
+  }
   ::close(descriptor);
+  return state;
+}
+
+// At start-up only a lock old enough to be abandoned goes; nothing waits.
+void RemoveAbandonedLock(const QString& lockPath) { ClaimEmptyLock(lockPath, false); }
+
+// Before a save: an empty lock that stays empty and unheld for the grace time was left by a
+// process killed between making and writing it, however new its date.
+void ClearAbandonedLockBeforeSave(const QString& lockPath) {
+  QElapsedTimer waited;
+  waited.start();
+  while (ClaimEmptyLock(lockPath, waited.elapsed() >= kAbandonedLockMs) == LockState::FreshEmpty) {
+    QThread::msleep(20);
+  }
 }
 
 }  // namespace
@@ -191,6 +212,7 @@ bool IniSettingsStore::Commit() {
       settings_->remove(change.Key);
     }
   }
+  ClearAbandonedLockBeforeSave(filePath_ + ".lock");
   settings_->sync();
   if (settings_->status() != QSettings::NoError) return false;
   damageChecked_ = true;
@@ -219,6 +241,7 @@ SaveFailure IniSettingsStore::FailureReason() const {
 }
 
 void IniSettingsStore::BeginUpdate() {
+  ClearAbandonedLockBeforeSave(filePath_ + ".update.lock");
   updateLock_ = std::make_unique<UpdateLock>(filePath_ + ".update.lock");
   Refresh();
 }

@@ -591,6 +591,25 @@ TEST_F(SettingsStoreTest, AbandonedEmptyLocksGoAtTheNextStart) {
   EXPECT_TRUE(QFileInfo::exists(base + ".update.lock"));
 }
 
+// A copy killed between making a lock file and writing it, moments before this copy saves: the
+// lock is new, so start-up leaves it, yet the save must not wait Qt's half minute for it.
+TEST_F(SettingsStoreTest, AFreshAbandonedLockHoldsASaveOffOnlyBriefly) {
+  WriteRawFile("[common]\ntongue=1\n");
+  const QString base = FilePath();
+  IniSettingsStore store;
+  for (const QString& lock : {base + ".lock", base + ".update.lock"}) {
+    ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+  }
+  QElapsedTimer took;
+  took.start();
+  EXPECT_TRUE(store.Update(SavedData::Settings, [&] { store.WriteInteger("common", "sound", 0); }));
+  // Qt itself would wait 30 s for the one, the update 5 s for the other.
+  EXPECT_LT(took.elapsed(), 4000 + 2 * 2000);
+  EXPECT_EQ(RawValue(base, "sound"), "0");
+  EXPECT_FALSE(QFileInfo::exists(base + ".lock"));
+  EXPECT_FALSE(QFileInfo::exists(base + ".update.lock"));
+}
+
 // The writer helper writes "n:<400000 times one letter>:n" for n = 1, 2, ... until killed.
 bool IsWholeValue(const std::string& value, const std::string& initial) {
   if (value == initial) return true;
