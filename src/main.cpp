@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
   InstallHintStyle();
   QIcon icon;
   for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-    icon.addPixmap(
-        QPixmap::fromImage(EmbeddedPng(QStringLiteral(":/pictures/icon_%1.png").arg(side))));
+    icon.addPixmap(QPixmap::fromImage(EmbeddedPicture(QStringLiteral("icon_%1").arg(side))));
   }
   app.setWindowIcon(icon);
   int result = 0;

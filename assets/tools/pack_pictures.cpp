@@ -1,45 +1,37 @@
 // Repacks the committed pictures for embedding in the program:
 //   pack_pictures <out folder> <picture>...
-// A PNG is written again without deflate compression, the same pixels in a file that unpacks
-// in a third of the time (the resource compiler compresses it once more, with a far quicker
-// codec); anything else is copied as it is. The committed files stay the generators' own. Each
-// repacked picture is read back and compared with the original, pixel for pixel; any
-// difference fails the build.
+// A PNG becomes name.pixels, its pixels as Qt reads them, in the form the program unpacks with
+// a copy of memory (the resource compiler compresses it, with a far quicker codec than PNG's);
+// anything else is copied as it is. The committed files stay the generators' own. Each packed
+// picture is unpacked again with the program's own code and compared with the original, format
+// and pixels; any difference fails the build.
+#include "shell/packedpicture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QImage>
-#include <QImageWriter>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-bool SamePixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return false;
-  const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-  const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < left.height(); ++y) {
-    if (std::memcmp(left.constScanLine(y), right.constScanLine(y),
-                    static_cast<std::size_t>(left.width()) * 4) != 0)
-      return false;
-  }
-  return true;
-}
-
-bool Pack(const QString& source, const QString& target) {
-  if (!source.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+bool Pack(const QString& source, const QDir& out) {
+  const QFileInfo info(source);
+  if (info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
+    const QString target = out.filePath(info.fileName());
     QFile::remove(target);
     return QFile::copy(source, target);
   }
   const QImage original(source);
-  if (original.isNull()) return false;
-  QImageWriter writer(target, "png");
-  writer.setCompression(0);
-  if (!writer.write(original)) return false;
-  return SamePixels(original, QImage(target));
+  const QByteArray packed = PackPicture(original);
+  if (packed.isEmpty()) return false;
+  const QImage unpacked = UnpackPicture(packed);
+  if (unpacked.format() != original.format() || unpacked != original) return false;
+  QFile target(out.filePath(info.completeBaseName() + QLatin1String(".pixels")));
+  return target.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+         target.write(packed) == packed.size() && target.flush();
 }
 
 }  // namespace
@@ -57,7 +49,7 @@ int main(int argc, char** argv) {
   }
   for (int i = 2; i < argc; ++i) {
     const QString source = QString::fromLocal8Bit(argv[i]);
-    if (!Pack(source, out.filePath(QFileInfo(source).fileName()))) {
+    if (!Pack(source, out)) {
       std::fprintf(stderr, "pack_pictures: %s could not be repacked whole\n", argv[i]);
       return 1;
     }

@@ -33,11 +33,14 @@ list(TRANSFORM tessary_picture_files PREPEND ${CMAKE_SOURCE_DIR}/assets/pictures
 
 # What the program embeds: the same pictures, repacked so that they unpack quickly at start-up
 # (the committed files are the generators' and stay as they are).
-add_executable(pack_pictures assets/tools/pack_pictures.cpp)
+add_executable(pack_pictures assets/tools/pack_pictures.cpp src/shell/packedpicture.cpp)
+target_include_directories(pack_pictures PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(pack_pictures PRIVATE Qt6::Gui)
 set_target_properties(pack_pictures PROPERTIES AUTOMOC OFF)
 set(tessary_packed_picture_folder ${CMAKE_BINARY_DIR}/packed-pictures)
-list(TRANSFORM tessary_picture_files PREPEND ${tessary_packed_picture_folder}/
+list(TRANSFORM tessary_picture_files REPLACE "\\.png$" ".pixels"
+  OUTPUT_VARIABLE tessary_packed_picture_files)
+list(TRANSFORM tessary_packed_picture_files PREPEND ${tessary_packed_picture_folder}/
   OUTPUT_VARIABLE tessary_packed_picture_paths)
 add_custom_command(
   OUTPUT ${tessary_packed_picture_paths}
@@ -47,7 +50,7 @@ add_custom_command(
   VERBATIM)
 
 tessary_add_library(tessary_pictures
-  SOURCES src/shell/pictures.cpp src/shell/dlgres.cpp
+  SOURCES src/shell/pictures.cpp src/shell/packedpicture.cpp src/shell/dlgres.cpp
   LIBS Qt6::Gui Qt6::Widgets Qt6::Svg)
 qt_add_resources(tessary_pictures tessary_pictures_data
   PREFIX /pictures

@@ -1,10 +1,12 @@
 #include "shell/pictures.h"
 
+#include "shell/packedpicture.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QResource>
 #include <QString>
 
 #include <algorithm>
@@ -17,7 +19,7 @@ namespace {
 struct Entry {
   PictureList list;
   int position;
-  const char* file;
+  const char* name;
   QRgb key;
 };
 
@@ -27,43 +29,43 @@ constexpr QRgb kGreen = 0x00ff00u;
 
 // Positions the game's tables give; every other position is empty.
 constexpr Entry kEntries[] = {
-    {PictureList::Bmps, 0, "backdrop.png", kWhite},
-    {PictureList::Bmps, 1, "start.png", kWhite},
-    {PictureList::Bmps, 2, "start_over.png", kWhite},
-    {PictureList::Bmps, 3, "start_off.png", kWhite},
-    {PictureList::Bmps, 4, "highscore.png", kWhite},
-    {PictureList::Bmps, 5, "highscore_over.png", kWhite},
-    {PictureList::Bmps, 6, "highscore_off.png", kWhite},
-    {PictureList::Bmps, 8, "pause.png", kWhite},
-    {PictureList::Bmps, 9, "pause_over.png", kWhite},
-    {PictureList::Bmps, 10, "pause_off.png", kWhite},
-    {PictureList::Btns, 1, "exit.png", kWhite},
-    {PictureList::Btns, 2, "exit_over.png", kWhite},
-    {PictureList::Btns, 3, "info.png", kWhite},
-    {PictureList::Btns, 4, "info_over.png", kWhite},
-    {PictureList::Btns, 5, "rules.png", kWhite},
-    {PictureList::Btns, 6, "rules_over.png", kWhite},
-    {PictureList::Btns, 7, "options.png", kWhite},
-    {PictureList::Btns, 8, "options_over.png", kWhite},
-    {PictureList::Dlgs, 1, "dialog_back.png", kWhite},
-    {PictureList::Dlgs, 2, "panel_back.png", kWhite},
-    {PictureList::Dlgs, 3, "logo.png", kWhite},
-    {PictureList::Dlgs, 5, "tick.png", kWhite},
-    {PictureList::Dlgs, 6, "tick_lit.png", kWhite},
-    {PictureList::Dlgs, 7, "cross.png", kWhite},
-    {PictureList::Dlgs, 8, "cross_lit.png", kWhite},
-    {PictureList::Dlgs, 21, "flag_german.png", kBlue},
-    {PictureList::Dlgs, 22, "flag_german_lit.png", kBlue},
-    {PictureList::Dlgs, 23, "flag_english.png", kGreen},
-    {PictureList::Dlgs, 24, "flag_english_lit.png", kGreen},
-    {PictureList::Opts, 1, "opt_language.png", kWhite},
-    {PictureList::Opts, 2, "opt_language_lit.png", kWhite},
-    {PictureList::Opts, 3, "opt_music.png", kWhite},
-    {PictureList::Opts, 4, "opt_music_lit.png", kWhite},
-    {PictureList::Opts, 6, "opt_sound.png", kWhite},
-    {PictureList::Opts, 8, "opt_sound_lit.png", kWhite},
-    {PictureList::Opts, 12, "opt_background.png", kWhite},
-    {PictureList::Opts, 13, "opt_background_lit.png", kWhite},
+    {PictureList::Bmps, 0, "backdrop", kWhite},
+    {PictureList::Bmps, 1, "start", kWhite},
+    {PictureList::Bmps, 2, "start_over", kWhite},
+    {PictureList::Bmps, 3, "start_off", kWhite},
+    {PictureList::Bmps, 4, "highscore", kWhite},
+    {PictureList::Bmps, 5, "highscore_over", kWhite},
+    {PictureList::Bmps, 6, "highscore_off", kWhite},
+    {PictureList::Bmps, 8, "pause", kWhite},
+    {PictureList::Bmps, 9, "pause_over", kWhite},
+    {PictureList::Bmps, 10, "pause_off", kWhite},
+    {PictureList::Btns, 1, "exit", kWhite},
+    {PictureList::Btns, 2, "exit_over", kWhite},
+    {PictureList::Btns, 3, "info", kWhite},
+    {PictureList::Btns, 4, "info_over", kWhite},
+    {PictureList::Btns, 5, "rules", kWhite},
+    {PictureList::Btns, 6, "rules_over", kWhite},
+    {PictureList::Btns, 7, "options", kWhite},
+    {PictureList::Btns, 8, "options_over", kWhite},
+    {PictureList::Dlgs, 1, "dialog_back", kWhite},
+    {PictureList::Dlgs, 2, "panel_back", kWhite},
+    {PictureList::Dlgs, 3, "logo", kWhite},
+    {PictureList::Dlgs, 5, "tick", kWhite},
+    {PictureList::Dlgs, 6, "tick_lit", kWhite},
+    {PictureList::Dlgs, 7, "cross", kWhite},
+    {PictureList::Dlgs, 8, "cross_lit", kWhite},
+    {PictureList::Dlgs, 21, "flag_german", kBlue},
+    {PictureList::Dlgs, 22, "flag_german_lit", kBlue},
+    {PictureList::Dlgs, 23, "flag_english", kGreen},
+    {PictureList::Dlgs, 24, "flag_english_lit", kGreen},
+    {PictureList::Opts, 1, "opt_language", kWhite},
+    {PictureList::Opts, 2, "opt_language_lit", kWhite},
+    {PictureList::Opts, 3, "opt_music", kWhite},
+    {PictureList::Opts, 4, "opt_music_lit", kWhite},
+    {PictureList::Opts, 6, "opt_sound", kWhite},
+    {PictureList::Opts, 8, "opt_sound_lit", kWhite},
+    {PictureList::Opts, 12, "opt_background", kWhite},
+    {PictureList::Opts, 13, "opt_background_lit", kWhite},
 };
 
 const Entry* Find(PictureList list, int position) {
@@ -74,12 +76,10 @@ const Entry* Find(PictureList list, int position) {
 
 // The stored picture for `ratio`: the fine copy above 1, falling back to the plain one.
 QImage Decoded(const Entry& entry, qreal ratio) {
-  const QString plain = QString(":/pictures/") + entry.file;
-  if (ratio <= 1) return EmbeddedPng(plain);
-  QString fine = plain;
-  fine.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
-  QImage image = EmbeddedPng(fine);
-  if (image.isNull()) return EmbeddedPng(plain);
+  const QString plain = QLatin1String(entry.name);
+  if (ratio <= 1) return EmbeddedPicture(plain);
+  QImage image = EmbeddedPicture(plain + QLatin1String("@2x"));
+  if (image.isNull()) return EmbeddedPicture(plain);
   image.setDevicePixelRatio(2);
   return image;
 }
@@ -143,12 +143,10 @@ QImage Fitted(QImage image, qreal ratio) {
   return fitted;
 }
 
-QImage EmbeddedPng(const QString& path) {
-  // Told the format and kept to it: otherwise the first picture read loads every image plugin
-  // Qt has, to ask each whether the file is theirs.
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+QImage EmbeddedPicture(const QString& name) {
+  const QResource resource(QLatin1String(":/pictures/") + name + QLatin1String(".pixels"));
+  if (!resource.isValid()) return QImage();
+  return UnpackPicture(resource.uncompressedData());
 }
 
 QByteArray TilePicture() {

@@ -28,5 +28,6 @@ QByteArray TilePicture();
 // `image` brought to exactly `ratio` device pixels per game pixel (smoothly, once), so that
 // drawing it is a plain copy of pixels, never a stretch at paint time; as it is at 1 or less.
 QImage Fitted(QImage image, qreal ratio);
-// An embedded PNG by its resource path (":/pictures/icon_16.png"); null when there is none.
-QImage EmbeddedPng(const QString& path);
+// An embedded picture by the name of the PNG it was made from, without ".png" ("icon_16",
+// "exit@2x"); null when there is none.
+QImage EmbeddedPicture(const QString& name);

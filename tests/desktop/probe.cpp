@@ -19,8 +19,8 @@
 //   probe fine PNG RATIO ROWS OUT   a twice-as-fine picture (name@2x.png) as a screen of RATIO
 //                                   shows it, smoothly brought to that ratio; its top ROWS rows
 //                                   (in the picture's own pixels) only
-//   probe face PNG RATIO OUT        a button's face from its twice-as-fine picture (a file or
-//                                   ":/pictures/name@2x.png") at RATIO, see-through pixels black
+//   probe face PNG RATIO OUT        a button's face from its twice-as-fine picture (a committed
+//                                   PNG file) at RATIO, see-through pixels black
 //   probe locate SHOT REF X0 Y0 X1 Y1  where in that part of SHOT the picture REF lies best:
 //                                   "X Y SHARE"
 //   A compare or locate skips the black pixels of a REF whose name ends in ".masked.png".

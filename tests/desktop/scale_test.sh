@@ -5,6 +5,7 @@
 # QT_SCALE_FACTOR takes the desktop's place rather than adding to it.
 source "$(dirname "$0")/lib.sh"
 help_pictures="$(cd "$(dirname "$0")/../../assets/help" && pwd)"
+pictures="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
 
 SCREEN_SIZE=2560x1600
 start_x
@@ -98,7 +99,7 @@ run_case() {  # Xft.dpi, the scale expected, QT_SCALE_FACTOR (or nothing)
   outer=$(outer_rect "$main")
 
   # A toolbar button's face from the finer pictures, at the screen's pixels.
-  "$PROBE" face :/pictures/exit@2x.png "$ratio" "$work/exit.masked.png"
+  "$PROBE" face "$pictures/exit@2x.png" "$ratio" "$work/exit.masked.png"
   local ex=$((cl + $(device $((701 - 52))))) ey=$((ct + $(device 4)))
   check_located "$name: the exit button" "$work/exit.masked.png" $((ex - 2)) $((ey - 2)) \
     $((ex + 2)) $((ey + 2))

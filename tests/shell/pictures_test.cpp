@@ -1,8 +1,10 @@
 #include "shell/dlgres.h"
+#include "shell/packedpicture.h"
 #include "shell/pictures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -438,8 +440,9 @@ TEST(PictureLists, PicturesForScaledScreensKeepTheirSizeAndTheirTransparentColou
   }
   EXPECT_EQ(pictures, 37);
   // Drawn for a ratio of 1 or less, every picture is the stored one itself.
-  EXPECT_EQ(PictureImage(PictureList::Dlgs, 3, 1), QImage(":/pictures/logo.png"));
-  EXPECT_EQ(PictureImage(PictureList::Dlgs, 3, 0.5), QImage(":/pictures/logo.png"));
+  const QImage logo(TESSARY_PICTURES_DIR "/logo.png");
+  EXPECT_EQ(PictureImage(PictureList::Dlgs, 3, 1), logo);
+  EXPECT_EQ(PictureImage(PictureList::Dlgs, 3, 0.5), logo);
   const QImage backdrop = PictureImage(PictureList::Bmps, 0, 2);
   EXPECT_EQ(backdrop.size(), QSize(400, 1400));
   EXPECT_FALSE(Picture(PictureList::Bmps, 0, 2).hasAlphaChannel());
@@ -487,6 +490,56 @@ TEST(Pictures, IconsAtEverySize) {
   }
   QSvgRenderer svg(QString(TESSARY_PICTURES_DIR) + "/icon.svg");
   EXPECT_TRUE(svg.isValid());
+}
+
+// What the program shows is what the generators made: every committed PNG is embedded, and
+// unpacks to its own pixels in the format Qt reads it in.
+TEST(Pictures, EveryEmbeddedPictureIsItsCommittedPng) {
+  const QStringList names = QDir(TESSARY_PICTURES_DIR).entryList({"*.png"}, QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    const QImage committed(QString(TESSARY_PICTURES_DIR) + "/" + name);
+    const QImage embedded = EmbeddedPicture(QFileInfo(name).completeBaseName());
+    EXPECT_EQ(embedded.format(), committed.format()) << name.toStdString();
+    EXPECT_TRUE(embedded == committed) << name.toStdString();
+  }
+  EXPECT_TRUE(EmbeddedPicture("no_such_picture").isNull());
+}
+
+// A packed picture that is cut short, longer than its header says, or whose header is damaged
+// unpacks to nothing, never to a picture read past its end.
+TEST(Pictures, OnlyAWholePackedPictureUnpacks) {
+  QImage image(5, 3, QImage::Format_RGB888);  // lines padded to 16 bytes
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) image.setPixel(x, y, qRgb(40 * x, 80 * y, 7));
+  const QByteArray whole = PackPicture(image);
+  ASSERT_FALSE(whole.isEmpty());
+  EXPECT_TRUE(UnpackPicture(whole) == image);
+  EXPECT_EQ(UnpackPicture(whole).format(), QImage::Format_RGB888);
+
+  const auto withNumber = [&](int at, quint32 value) {
+    QByteArray changed = whole;
+    for (int i = 0; i < 4; ++i) changed[at + i] = static_cast<char>(value >> (8 * i));
+    return changed;
+  };
+  const struct {
+    const char* what;
+    QByteArray packed;
+  } damaged[] = {
+      {"nothing", QByteArray()},
+      {"header only", whole.left(20)},
+      {"one byte short", whole.chopped(1)},
+      {"one byte more", whole + 'x'},
+      {"another mark", "TPX2" + whole.mid(4)},
+      {"no width", withNumber(4, 0)},
+      {"a huge height", withNumber(8, 0x7fffffff)},
+      {"a format with a colour table", withNumber(12, QImage::Format_Indexed8)},
+      {"a format this Qt lacks", withNumber(12, 1000)},
+      {"another line length", withNumber(16, 15)},
+  };
+  for (const auto& entry : damaged) EXPECT_TRUE(UnpackPicture(entry.packed).isNull()) << entry.what;
+  EXPECT_TRUE(PackPicture(QImage(4, 4, QImage::Format_Indexed8)).isEmpty());
+  EXPECT_TRUE(PackPicture(QImage()).isEmpty());
 }
 
 }  // namespace
