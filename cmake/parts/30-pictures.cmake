@@ -78,3 +78,8 @@ tessary_add_test(logo_test QT
 
 tessary_add_bench(bench_tilesheet SOURCES bench/bench_tilesheet.cpp
   LIBS tessary_pictures tessary_mainform benchmark::benchmark)
+
+# Unpacking the pictures of a launch as PNGs against the packed pixels:
+# bench_pictures assets/pictures
+tessary_add_bench(bench_pictures SOURCES bench/bench_pictures.cpp
+  LIBS tessary_pictures benchmark::benchmark)
