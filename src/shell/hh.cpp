@@ -72,7 +72,7 @@ bool THookHelpSystem::HandleRequest(HelpCommand command, qint64 data) {
 }
 
 bool THookHelpSystem::ShowTopic(int context) {
-  if (!HelpKit().HelpInstalled) {
+  if (!HelpInstalled()) {
     ShowHelpNotInstalled();
     return false;
   }

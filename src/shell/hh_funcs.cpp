@@ -17,12 +17,17 @@
 #include <QUuid>
 #include <QtHelp/qthelpversion.h>
 
+#include <optional>
+
 namespace {
 
 // The program's version as its caption and info page give it.
 constexpr char kProgramVersion[] = "V3.1";
 
 HelpKitState state;
+// Asked of the driver once a start, at the first question.
+QString databaseDriver;
+std::optional<bool> helpInstalled;
 
 QString WithSlash(QString folder) {
   if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
@@ -81,7 +86,7 @@ void WriteHeader(const HelpKitOptions& options) {
         << "Program:         " + QDir::toNativeSeparators(programPath) + " " + kProgramVersion
         << "Arguments:       " + options.Arguments.mid(1).join(' ')
         << "Help engine:     Qt Help " + state.EngineVersion +
-               (state.HelpInstalled ? "" : " (not usable: no " + options.DatabaseDriver + ")")
+               (HelpInstalled() ? "" : " (not usable: no " + options.DatabaseDriver + ")")
         << "Browser:         Qt Widgets text browser " + QString::fromLatin1(qVersion())
         << QString(60, '-');
   AppendToLog(lines.join('\n'));
@@ -127,7 +132,8 @@ void HelpKitStart(const HelpKitOptions& options) {
   state = HelpKitState();
   state.Started = true;
   state.EngineVersion = QStringLiteral(QTHELP_VERSION_STR);
-  state.HelpInstalled = DriverWorks(options.DatabaseDriver);
+  databaseDriver = options.DatabaseDriver;
+  helpInstalled.reset();
   state.DebugMode = DebugRequested(options.ProgramFolder, options.Arguments);
   state.LogFolder = ChooseLogFolder(options.ProgramFolder);
   state.LogFile = state.LogFolder + kLogFileName;
@@ -139,9 +145,16 @@ void HelpKitEnd() {
   HHCloseAll();
   HHDebug("Help kit ended");
   state = HelpKitState();
+  helpInstalled.reset();
 }
 
 const HelpKitState& HelpKit() { return state; }
+
+bool HelpInstalled() {
+  if (!state.Started) return false;
+  if (!helpInstalled) helpInstalled = DriverWorks(databaseDriver);
+  return *helpInstalled;
+}
 
 void HHDebug(const QString& text) {
   if (!state.DebugMode) return;

@@ -18,7 +18,6 @@ struct HelpKitOptions {
 
 struct HelpKitState {
   bool Started = false;
-  bool HelpInstalled = false;  // the help engine and its database driver are usable
   bool DebugMode = false;
   QString LogFolder;  // ends with '/'
   QString LogFile;    // full path of "HHDebug.txt"
@@ -38,6 +37,11 @@ void HelpKitStart(const HelpKitOptions& options);
 void HelpKitEnd();
 
 const HelpKitState& HelpKit();
+// Whether the help engine and its database driver are usable. Loading the driver is a
+// library load of its own that nothing before the first frame needs: it is tried at the first
+// question (at start-up only in debug mode, whose log names the answer) and remembered until
+// the kit ends.
+bool HelpInstalled();
 
 // Whether the command line or the program folder asks for the debug log.
 bool DebugRequested(const QString& programFolder, const QStringList& arguments);

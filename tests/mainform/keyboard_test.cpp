@@ -388,7 +388,7 @@ TEST(KeyboardTest, F1OpensTheRulesInTheLanguageOfTongue) {
     const char* Page;
   };
   HelpKitStart();
-  ASSERT_TRUE(HelpKit().HelpInstalled);
+  ASSERT_TRUE(HelpInstalled());
   for (const Case& c : {Case{1, "de/regeln.html"}, Case{0, "en/rules.html"}}) {
     {
       GameRun run(c.Tongue);

@@ -203,7 +203,7 @@ TEST(ProgramLifeTest, AnEndDuringTheFirstLanguageQuestionKeepsTheSettingsAndTheO
 
 TEST(ProgramLifeTest, RulesOpenInTheLanguageOfTongueAndCloseWithTheMainWindow) {
   HelpKitStart();
-  ASSERT_TRUE(HelpKit().HelpInstalled);
+  ASSERT_TRUE(HelpInstalled());
   for (const char* tongue : {"1", "0"}) {
     MemoryStore store;
     store.Put(kCommonSection, "tongue", tongue);

@@ -60,7 +60,7 @@ TEST(RulesContextTest, GermanExactlyWhenTongueIsOne) {
 
 TEST_F(HelpTest, EachRequestKindIsHandledAsItShould) {
   Start();
-  ASSERT_TRUE(HelpKit().HelpInstalled);
+  ASSERT_TRUE(HelpInstalled());
   THookHelpSystem hook(kBuiltHelpFile);
 
   // Nothing opens a window but a request for a topic.
@@ -180,9 +180,27 @@ TEST_F(HelpTest, AMissingOrDamagedHelpFileIsReportedInTheWindowOnly) {
   }
 }
 
+// The driver the engine reads through is a library of its own; a start that never asks for
+// help never loads it, and the first request does.
+TEST_F(HelpTest, TheDatabaseDriverLoadsAtTheFirstRequestNotAtStart) {
+  const auto driverLoaded = [] { return ReadAll("/proc/self/maps").contains("libqsqlite"); };
+  if (driverLoaded()) GTEST_SKIP() << "an earlier test in this process loaded the driver";
+  Start();
+  EXPECT_FALSE(driverLoaded());
+  THookHelpSystem hook(kBuiltHelpFile);
+  hook.HelpContext(2);
+  EXPECT_TRUE(driverLoaded());
+  EXPECT_EQ(HelpWindow::Windows().size(), 1);
+  EXPECT_TRUE(HelpInstalled());
+  // In debug mode the log's header names the answer, so it is asked at once.
+  HelpKitEnd();
+  Start({"-debug"}, "QNOSUCHDRIVER");
+  EXPECT_TRUE(ReadAll(ProgramFolder() + "HHDebug.txt").contains("(not usable: no QNOSUCHDRIVER)"));
+}
+
 TEST_F(HelpTest, AnUnusableHelpEngineSaysSoInAWarningAtEachRequest) {
   Start({}, "QNOSUCHDRIVER");
-  ASSERT_FALSE(HelpKit().HelpInstalled);
+  ASSERT_FALSE(HelpInstalled());
   THookHelpSystem hook(kBuiltHelpFile);
   for (int click = 0; click < 2; ++click) {
     QString text, caption;
