@@ -7,6 +7,7 @@
 #include "shell/formplacement.h"
 #include "shell/hh.h"
 #include "shell/hh_funcs.h"
+#include "shell/keptsheet.h"
 #include "shell/language.h"
 #include "shell/pictures.h"
 #include "shell/programfolder.h"
@@ -90,7 +91,9 @@ Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSou
       ticks_(ticks),
       sound_(sound),
       music_(music),
-      tileSheet_(TilePicture()) {
+      tileSheet_(TilePicture()),
+      keptSheet_(std::make_unique<KeptSheet>(TilePicture())) {
+  tileSheet_.KeptSheet = [this](int side) { return keptSheet_->Read(side); };
   setWindowTitle(QStringLiteral("Tessary V3.1"));
   helpHook_ = std::make_unique<THookHelpSystem>(ProgramFolder() + QStringLiteral("txry.qch"));
 
@@ -414,6 +417,8 @@ void Tmainform::Leave() {
   // has not been on the screen: its rectangle is a guess without the frame, and the place the
   // player left it last time stays stored.
   if (!askingFirstQuestion_) placement_->Save();
+  if (!tileSheet_.PresentIsKept() && !tileSheet_.Image().isNull())
+    keptSheet_->Write(tileSheet_.Image());
   // From here nothing renders tiles any more; a late paint only copies the canvas out.
   closed_ = true;
   tileSheet_.Release();

@@ -14,6 +14,7 @@
 
 class BoardSurface;
 class FormPlacement;
+class KeptSheet;
 class THookHelpSystem;
 class ImageButton;
 class Music;
@@ -152,6 +153,8 @@ class Tmainform : public QWidget, public GameHost {
   Sound& sound_;
   Music& music_;
   TileSheet tileSheet_;
+  // The sheet the window closes with, for the next start.
+  std::unique_ptr<KeptSheet> keptSheet_;
   QImage backdrop_;
   // Gives back the sheets of other sizes once the window has stopped changing size.
   QTimer* trimTimer_ = nullptr;

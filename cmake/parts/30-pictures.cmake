@@ -50,7 +50,8 @@ add_custom_command(
   VERBATIM)
 
 tessary_add_library(tessary_pictures
-  SOURCES src/shell/pictures.cpp src/shell/packedpicture.cpp src/shell/dlgres.cpp
+  SOURCES src/shell/pictures.cpp src/shell/packedpicture.cpp src/shell/keptsheet.cpp
+          src/shell/dlgres.cpp
   LIBS Qt6::Gui Qt6::Widgets Qt6::Svg)
 qt_add_resources(tessary_pictures tessary_pictures_data
   PREFIX /pictures

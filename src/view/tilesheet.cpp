@@ -16,7 +16,7 @@ namespace {
 constexpr int kLargestSide = 12000;
 }  // namespace
 
-TileSheet::TileSheet(const QByteArray& picture) : renderer_(picture) {}
+TileSheet::TileSheet(const QByteArray& picture) : picture_(picture) {}
 
 const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
   if (!(ratio > 0)) ratio = 1;
@@ -25,6 +25,7 @@ const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
     if (entry->first == key) {
       cache_.splice(cache_.begin(), cache_, entry);
       current_ = cache_.front().second;
+      presentKey_ = key;
       return current_;
     }
   }
@@ -33,7 +34,14 @@ const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
   // and the sheet's own ratio says exactly how many it got.
   const int side = TileSheetSide(cellSize);
   const int pixels = ratio == 1 ? side : std::max(1, qRound(side * ratio));
-  current_ = Render(pixels);
+  presentKey_ = key;
+  QImage kept = KeptSheet ? KeptSheet(pixels) : QImage();
+  if (kept.width() == pixels && kept.height() == pixels && kept.format() == QImage::Format_RGB32) {
+    current_ = std::move(kept);
+    keptKey_ = key;
+  } else {
+    current_ = Render(pixels);
+  }
   if (pixels != side && !current_.isNull())
     current_.setDevicePixelRatio(static_cast<qreal>(pixels) / side);
   cache_.emplace_front(key, current_);
@@ -63,10 +71,11 @@ QImage TileSheet::Render(int side) {
   if (sheet.isNull()) return sheet;
   // The tiles stand on black; parts the picture leaves transparent stay black.
   sheet.fill(Qt::black);
-  if (!renderer_.isValid()) return sheet;
+  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(picture_);
+  if (!renderer_->isValid()) return sheet;
   const auto draw = [this, &sheet, side] {
     QPainter painter(&sheet);
-    renderer_.render(&painter, QRectF(0, 0, side, side));
+    renderer_->render(&painter, QRectF(0, 0, side, side));
   };
   // The painter hands every large fill to the shared thread pool in small pieces and waits for
   // them; on a machine with few cores that costs more than it saves (a large sheet took twice

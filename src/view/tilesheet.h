@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QSvgRenderer>
 
+#include <functional>
 #include <list>
+#include <memory>
+#include <optional>
 #include <utility>
 
 // The tile pictures at the present cell size: the vector picture rendered into a square bitmap
@@ -30,6 +33,12 @@ class TileSheet {
   void Release();
   int CachedSheets() const { return static_cast<int>(cache_.size()); }
 
+  // A sheet of `side` pixels square that an earlier run made from the same picture, or null;
+  // asked before a sheet is rendered. Unset, every sheet is rendered.
+  std::function<QImage(int side)> KeptSheet;
+  // Whether the present sheet is the one KeptSheet gave, so there is nothing new to keep.
+  bool PresentIsKept() const { return !current_.isNull() && presentKey_ == keptKey_; }
+
   static constexpr int kCacheSize = 6;
 
  private:
@@ -42,7 +51,13 @@ class TileSheet {
   // A sheet of `side` pixels square.
   QImage Render(int side);
 
-  QSvgRenderer renderer_;
+  QByteArray picture_;
+  // Read from the picture at the first rendering: a game that opens with a kept sheet never
+  // needs it.
+  std::unique_ptr<QSvgRenderer> renderer_;
+  // The present sheet's key, and the key of the one that came from KeptSheet, if one did.
+  std::optional<Key> presentKey_;
+  std::optional<Key> keptKey_;
   // Most recently used first.
   std::list<std::pair<Key, QImage>> cache_;
   QImage current_;

@@ -23,6 +23,8 @@ ini="$config/Bluvane/Tessary/V3.ini"
 mkdir -p "$config/Bluvane/Tessary" "$work/fb" "$work/runtime"
 chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# The tile sheet a game closes with is kept here for the next start of the same test.
+export XDG_CACHE_HOME="$work/cache"
 shots=0
 background_pids=()
 game_pid=""

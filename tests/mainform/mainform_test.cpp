@@ -4,6 +4,7 @@
 #include "support/boardinput.h"
 #include "support/dialoghelper.h"
 #include "scores/yesno.h"
+#include "shell/keptsheet.h"
 #include "shell/pictures.h"
 #include "support/faketicks.h"
 #include "support/lonemainform.h"
@@ -15,6 +16,7 @@
 #include "view/layout.h"
 #include "view/music.h"
 #include "view/sound.h"
+#include "view/tilesheet.h"
 #include "view/toolbox.h"
 
 #include <QLabel>
@@ -355,6 +357,25 @@ TEST_F(MainformTest, ClosingWritesTheSettingsOnlyAfterAYes) {
   EXPECT_EQ(keys, written);
   EXPECT_FALSE(form->Timer().isActive());
   EXPECT_EQ(store.Value(kCommonSection, "tongue"), "0");
+}
+
+// The next start shows the sheet this window closed with, without rendering it, and it is
+// the very sheet a rendering gives.
+TEST(MainformSheetTest, TheSheetAWindowClosesWithOpensTheNext) {
+  QFile::remove(KeptSheet::DefaultFilePath());
+  QImage closedWith;
+  {
+    LoneMainform lone;
+    EXPECT_FALSE(lone.form.Tiles().PresentIsKept());
+    closedWith = lone.form.Tiles().Image();
+    ASSERT_FALSE(closedWith.isNull());
+    lone.form.SessionEnding(false);
+  }
+  LoneMainform next;
+  EXPECT_TRUE(next.form.Tiles().PresentIsKept());
+  EXPECT_EQ(next.form.Tiles().Image(), closedWith);
+  TileSheet rendered(TilePicture());
+  EXPECT_EQ(rendered.RescaleTileSheet(next.form.GameCore().State().CellSize), closedWith);
 }
 
 TEST_F(MainformTest, TheToolbarSpeaksTheLanguageOfTongue) {

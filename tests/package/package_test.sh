@@ -61,7 +61,8 @@ export DISPLAY=":$(head -n1 "$tmp/display")"
 # A player who has chosen English before; sound goes into a file.
 mkdir -p "$tmp/config/Bluvane/Tessary"
 printf '[common]\ntongue=0\n' >"$tmp/config/Bluvane/Tessary/V3.ini"
-env -u QT_QPA_PLATFORM PATH="$root/usr/games:$PATH" XDG_CONFIG_HOME="$tmp/config" \
+env -u QT_QPA_PLATFORM PATH="$root/usr/games:$PATH" \
+  XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" \
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/audio.raw" \
   tessary -debug >"$tmp/game.log" 2>&1 &
 game_pid=$!

@@ -1,4 +1,5 @@
 #include "shell/dlgres.h"
+#include "shell/keptsheet.h"
 #include "shell/packedpicture.h"
 #include "shell/pictures.h"
 
@@ -540,6 +541,49 @@ TEST(Pictures, OnlyAWholePackedPictureUnpacks) {
   for (const auto& entry : damaged) EXPECT_TRUE(UnpackPicture(entry.packed).isNull()) << entry.what;
   EXPECT_TRUE(PackPicture(QImage(4, 4, QImage::Format_Indexed8)).isEmpty());
   EXPECT_TRUE(PackPicture(QImage()).isEmpty());
+}
+
+// The kept tile sheet reads back exactly as written, and only for the size, the picture and
+// the Qt it was made for; a damaged file is never shown, and a folder that takes no file
+// leaves the game as it was.
+TEST(KeptSheetTest, ReadsBackOnlyWhatItKeptWhole) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("cache/Bluvane/Tessary/tiles.sheet");
+  QImage sheet(382, 382, QImage::Format_RGB32);
+  for (int y = 0; y < sheet.height(); ++y)
+    for (int x = 0; x < sheet.width(); ++x) sheet.setPixel(x, y, qRgb(x % 256, y % 256, x ^ y));
+  const KeptSheet kept(TilePicture(), path);
+  EXPECT_TRUE(kept.Read(382).isNull());
+  ASSERT_TRUE(kept.Write(sheet));
+  EXPECT_EQ(kept.Read(382), sheet);
+  EXPECT_TRUE(kept.Read(381).isNull());
+  EXPECT_TRUE(KeptSheet(TilePicture() + ' ', path).Read(382).isNull());
+  EXPECT_FALSE(kept.Write(sheet.convertToFormat(QImage::Format_ARGB32)));
+  EXPECT_EQ(kept.Read(382), sheet);
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray whole = file.readAll();
+  file.close();
+  QByteArray flipped = whole;
+  flipped[whole.size() - 1000] = static_cast<char>(flipped[whole.size() - 1000] ^ 1);
+  for (const QByteArray& damaged : {flipped, whole.chopped(1), whole.left(40), QByteArray("x")}) {
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(damaged);
+    file.close();
+    EXPECT_TRUE(kept.Read(382).isNull()) << damaged.size();
+  }
+  // Written again over the damaged one.
+  EXPECT_TRUE(kept.Write(sheet));
+  EXPECT_EQ(kept.Read(382), sheet);
+
+  // A file where the folder should be.
+  QFile blocker(folder.filePath("blocked"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const KeptSheet nowhere(TilePicture(), folder.filePath("blocked/tiles.sheet"));
+  EXPECT_FALSE(nowhere.Write(sheet));
+  EXPECT_TRUE(nowhere.Read(382).isNull());
 }
 
 }  // namespace

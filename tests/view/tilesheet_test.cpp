@@ -29,6 +29,37 @@ TEST(TileSheetTest, RendersEachCellSizeOnceAndKeepsTheCacheSmall) {
   EXPECT_TRUE(sheet.Image().isNull());
 }
 
+// A sheet kept from an earlier run stands in for rendering only when it is exactly the sheet
+// asked for: its size in pixels and the form sheets are made in.
+TEST(TileSheetTest, AKeptSheetStandsInForRenderingOnlyAtItsOwnSize) {
+  TileSheet sheet(TilePicture());
+  std::vector<int> asked;
+  QImage kept(382, 382, QImage::Format_RGB32);
+  kept.fill(Qt::magenta);
+  sheet.KeptSheet = [&](int side) {
+    asked.push_back(side);
+    if (side == 722) return kept.convertToFormat(QImage::Format_ARGB32);
+    return kept;
+  };
+  EXPECT_EQ(sheet.RescaleTileSheet(40), kept);
+  EXPECT_TRUE(sheet.PresentIsKept());
+  // Another size, or the right size in another form: rendered.
+  const QImage rendered = sheet.RescaleTileSheet(74);
+  EXPECT_FALSE(sheet.PresentIsKept());
+  EXPECT_NE(rendered.pixel(36, 36), kept.pixel(36, 36));
+  EXPECT_NE(sheet.RescaleTileSheet(20).pixel(9, 9), kept.pixel(9, 9));
+  // Back at the kept size the sheet comes from memory, and is still the kept one.
+  EXPECT_EQ(sheet.RescaleTileSheet(40).cacheKey(), kept.cacheKey());
+  EXPECT_TRUE(sheet.PresentIsKept());
+  EXPECT_EQ(asked, (std::vector<int>{382, 722, 182}));
+  // At a ratio of 2 the sheet is asked for at the screen's pixels.
+  sheet.RescaleTileSheet(19, 2);
+  EXPECT_EQ(asked.back(), 2 * TileSheetSide(19));
+  EXPECT_FALSE(sheet.PresentIsKept());
+  sheet.Release();
+  EXPECT_FALSE(sheet.PresentIsKept());
+}
+
 TEST(TileSheetTest, DamagedPictureGivesBlackTiles) {
   TileSheet sheet(QByteArray("<svg this is not"));
   const QImage& image = sheet.RescaleTileSheet(20);
