@@ -49,10 +49,12 @@ add_custom_command(
   COMMENT "Repacking the pictures for embedding"
   VERBATIM)
 
+# The kept tile sheet's sum is zlib's CRC-32.
+find_package(ZLIB REQUIRED)
 tessary_add_library(tessary_pictures
   SOURCES src/shell/pictures.cpp src/shell/packedpicture.cpp src/shell/keptsheet.cpp
           src/shell/dlgres.cpp
-  LIBS Qt6::Gui Qt6::Widgets Qt6::Svg)
+  LIBS Qt6::Gui Qt6::Widgets Qt6::Svg ZLIB::ZLIB)
 qt_add_resources(tessary_pictures tessary_pictures_data
   PREFIX /pictures
   BASE ${tessary_packed_picture_folder}

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <cstring>
 #include <utility>
@@ -16,14 +18,16 @@ namespace {
 
 constexpr char kMagic[4] = {'T', 'T', 'S', '1'};
 constexpr qsizetype kOriginSize = 20;  // SHA-1
-constexpr qsizetype kSumSize = 8;
+constexpr qsizetype kSumSize = 4;
 constexpr qsizetype kHeaderSize = 4 + kOriginSize + kSumSize;
-// The sum only has to tell a damaged file from a whole one, and the same Qt reads it again.
-constexpr size_t kSumSeed = 0x7e55a1;
-
+// The sum only has to tell a damaged file from a whole one; Qt's own hashes of bytes are
+// seeded afresh in every process.
 QByteArray Sum(QByteArrayView packed) {
-  const quint64 sum = qHashBits(packed.data(), static_cast<size_t>(packed.size()), kSumSeed);
-  return QByteArray(reinterpret_cast<const char*>(&sum), kSumSize);
+  uLong sum = crc32_z(0, nullptr, 0);
+  sum = crc32_z(sum, reinterpret_cast<const Bytef*>(packed.data()),
+                static_cast<z_size_t>(packed.size()));
+  const quint32 stored = qToLittleEndian(static_cast<quint32>(sum));
+  return QByteArray(reinterpret_cast<const char*>(&stored), kSumSize);
 }
 
 }  // namespace

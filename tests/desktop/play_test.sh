@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game played on a desktop (openbox) with the mouse, as a player plays it: the board and the
 # target are read from the screen; a correct pick adds points and time, a wrong one costs both;
-# the pause notice's tick comes back unlit; quitting a running game offers the score to the list.
+# the pause notice's tick comes back unlit; quitting a running game offers the score to the list;
+# the next start opens with the tile sheet kept at the close.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -101,4 +102,16 @@ click_in "$dialog" $((260 + 25)) $((416 + 25))
 wait_game_end
 check_equal "the player's name is stored" "Mr.Quibble" "$(stored player)"
 [[ -n "$(stored hs0)" ]] || fail "no first entry stored"
+
+# The tile sheet the game closed with is kept; the next start opens with it instead of making
+# it again (so the file stays the very one written at the close), and its board reads as well.
+sheet="$XDG_CACHE_HOME/Bluvane/Tessary/tiles.sheet"
+[[ -s "$sheet" ]] || fail "no tile sheet kept at the close"
+kept_sheet="$(stat -c %i "$sheet")"
+start_game
+wait_main_window
+read_board
+kill -TERM "$game_pid"
+wait_game_end
+check_equal "the next start opened with the kept tile sheet" "$kept_sheet" "$(stat -c %i "$sheet")"
 finish
