@@ -94,6 +94,7 @@ Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSou
       tileSheet_(TilePicture()),
       keptSheet_(std::make_unique<KeptSheet>(TilePicture())) {
   tileSheet_.KeptSheet = [this](int side) { return keptSheet_->Read(side); };
+  tileSheet_.KeepSheets = [this](const std::vector<QImage>& sheets) { keptSheet_->Write(sheets); };
   setWindowTitle(QStringLiteral("Tessary V3.1"));
   helpHook_ = std::make_unique<THookHelpSystem>(ProgramFolder() + QStringLiteral("txry.qch"));
 
@@ -417,8 +418,6 @@ void Tmainform::Leave() {
   // has not been on the screen: its rectangle is a guess without the frame, and the place the
   // player left it last time stays stored.
   if (!askingFirstQuestion_) placement_->Save();
-  if (!tileSheet_.PresentIsKept() && !tileSheet_.Image().isNull())
-    keptSheet_->Write(tileSheet_.Image());
   // From here nothing renders tiles any more; a late paint only copies the canvas out.
   closed_ = true;
   tileSheet_.Release();

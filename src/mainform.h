@@ -153,7 +153,7 @@ class Tmainform : public QWidget, public GameHost {
   Sound& sound_;
   Music& music_;
   TileSheet tileSheet_;
-  // The sheet the window closes with, for the next start.
+  // The sheets the window opens with, for the next start.
   std::unique_ptr<KeptSheet> keptSheet_;
   QImage backdrop_;
   // Gives back the sheets of other sizes once the window has stopped changing size.

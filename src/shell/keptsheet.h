@@ -4,10 +4,13 @@
 #include <QImage>
 #include <QString>
 
-// The tile sheet the window last closed with, kept between runs in the player's cache folder:
-// rendering the vector tiles is the largest piece of work before the first frame, and most
-// games open at the size the last one closed at. The file names what it was made from (the
-// tile picture and the Qt that drew it) and a sum of its pixels, so a sheet from another
+#include <vector>
+
+// The tile sheets the window opened with, kept between runs in the player's cache folder:
+// rendering the vector tiles is the largest piece of work before the first frame, and a game
+// opens at the sizes the last one opened at (the window takes its frame's size too until the
+// window manager has framed it, then its own). The file names what its sheets were made from
+// (the tile picture and the Qt that drew them) and holds a sum of each, so a sheet from another
 // picture, another Qt or a damaged file is never shown; such a file is simply made again.
 class KeptSheet {
  public:
@@ -18,12 +21,15 @@ class KeptSheet {
   static QString DefaultFilePath();
   const QString& FilePath() const { return filePath_; }
 
-  // The kept sheet if it is `side` pixels square and was made from this picture by this Qt;
+  // The kept sheet that is `side` pixels square, if it was made from this picture by this Qt;
   // null otherwise, and when there is none.
   QImage Read(int side) const;
-  // Keeps `sheet` in place of the one kept before, whole or not at all. False when it could
-  // not be written; the game goes on the same, it only renders at the next start.
-  bool Write(const QImage& sheet) const;
+  // Keeps `sheets` (at most kMostSheets of them) in place of those kept before, all of them or
+  // none. False when they could not be written; the game goes on the same, it only renders
+  // them again at the next start.
+  bool Write(const std::vector<QImage>& sheets) const;
+
+  static constexpr int kMostSheets = 3;
 
  private:
   QByteArray origin_;

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -36,9 +38,11 @@ const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
   const int pixels = ratio == 1 ? side : std::max(1, qRound(side * ratio));
   presentKey_ = key;
   QImage kept = KeptSheet ? KeptSheet(pixels) : QImage();
-  if (kept.width() == pixels && kept.height() == pixels && kept.format() == QImage::Format_RGB32) {
+  const bool fromKept =
+      kept.width() == pixels && kept.height() == pixels && kept.format() == QImage::Format_RGB32;
+  if (fromKept) {
     current_ = std::move(kept);
-    keptKey_ = key;
+    keptKeys_.push_back(key);
   } else {
     current_ = Render(pixels);
   }
@@ -46,10 +50,28 @@ const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
     current_.setDevicePixelRatio(static_cast<qreal>(pixels) / side);
   cache_.emplace_front(key, current_);
   while (static_cast<int>(cache_.size()) > kCacheSize) cache_.pop_back();
+  if (!openingSettled_ && opening_.size() < kMostOpening && !current_.isNull())
+    opening_.push_back({key, current_, fromKept});
   return current_;
 }
 
+bool TileSheet::PresentIsKept() const {
+  return !current_.isNull() && presentKey_ &&
+         std::find(keptKeys_.begin(), keptKeys_.end(), *presentKey_) != keptKeys_.end();
+}
+
 void TileSheet::Trim() {
+  if (!openingSettled_) {
+    openingSettled_ = true;
+    const bool rendered =
+        std::any_of(opening_.begin(), opening_.end(), [](const Made& made) { return !made.kept; });
+    if (rendered && KeepSheets) {
+      std::vector<QImage> sheets;
+      for (const Made& made : opening_) sheets.push_back(made.sheet);
+      KeepSheets(sheets);
+    }
+    opening_.clear();
+  }
   // The present sheet is always the most recently used.
   while (cache_.size() > 1) cache_.pop_back();
 #ifdef __GLIBC__
@@ -61,6 +83,7 @@ void TileSheet::Trim() {
 
 void TileSheet::Release() {
   cache_.clear();
+  opening_.clear();
   current_ = QImage();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The tile pictures at the present cell size: the vector picture rendered into a square bitmap
 // of 10 x 10 tiles. Rendering is slow next to painting, so sheets already made are kept for a
@@ -36,8 +37,12 @@ class TileSheet {
   // A sheet of `side` pixels square that an earlier run made from the same picture, or null;
   // asked before a sheet is rendered. Unset, every sheet is rendered.
   std::function<QImage(int side)> KeptSheet;
-  // Whether the present sheet is the one KeptSheet gave, so there is nothing new to keep.
-  bool PresentIsKept() const { return !current_.isNull() && presentKey_ == keptKey_; }
+  // Told once, when the window's opening has settled (at the first Trim), of the sheets it
+  // opened with, first made first, if any of them was rendered rather than kept: the next
+  // start will want the same ones.
+  std::function<void(const std::vector<QImage>& sheets)> KeepSheets;
+  // Whether the present sheet is one KeptSheet gave.
+  bool PresentIsKept() const;
 
   static constexpr int kCacheSize = 6;
 
@@ -55,9 +60,18 @@ class TileSheet {
   // Read from the picture at the first rendering: a game that opens with a kept sheet never
   // needs it.
   std::unique_ptr<QSvgRenderer> renderer_;
-  // The present sheet's key, and the key of the one that came from KeptSheet, if one did.
+  struct Made {
+    Key key;
+    QImage sheet;
+    bool kept;
+  };
+
+  // The sheets made since the start, until the opening has settled; at most kMostOpening.
+  std::vector<Made> opening_;
+  bool openingSettled_ = false;
+  static constexpr std::size_t kMostOpening = 3;
   std::optional<Key> presentKey_;
-  std::optional<Key> keptKey_;
+  std::vector<Key> keptKeys_;
   // Most recently used first.
   std::list<std::pair<Key, QImage>> cache_;
   QImage current_;

@@ -2,7 +2,7 @@
 # The game played on a desktop (openbox) with the mouse, as a player plays it: the board and the
 # target are read from the screen; a correct pick adds points and time, a wrong one costs both;
 # the pause notice's tick comes back unlit; quitting a running game offers the score to the list;
-# the next start opens with the tile sheet kept at the close.
+# later starts open with the tile sheets kept from earlier ones.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -103,15 +103,20 @@ wait_game_end
 check_equal "the player's name is stored" "Mr.Quibble" "$(stored player)"
 [[ -n "$(stored hs0)" ]] || fail "no first entry stored"
 
-# The tile sheet the game closed with is kept; the next start opens with it instead of making
-# it again (so the file stays the very one written at the close), and its board reads as well.
+# The tile sheets the game opened with are kept once its opening has settled. A start at the
+# place stored at the close opens with sheets of its own (the window wears the frame's size
+# until it is framed); from then on every start opens with kept sheets and makes none again,
+# so the file stays the very one written before, and the board reads as well.
 sheet="$XDG_CACHE_HOME/Bluvane/Tessary/tiles.sheet"
-[[ -s "$sheet" ]] || fail "no tile sheet kept at the close"
-kept_sheet="$(stat -c %i "$sheet")"
-start_game
-wait_main_window
-read_board
-kill -TERM "$game_pid"
-wait_game_end
-check_equal "the next start opened with the kept tile sheet" "$kept_sheet" "$(stat -c %i "$sheet")"
+[[ -s "$sheet" ]] || fail "no tile sheets kept"
+for start in 1 2; do
+  kept_sheet="$(stat -c %i "$sheet")"
+  start_game
+  wait_main_window
+  read_board
+  sleep 1.5  # past the opening
+  kill -TERM "$game_pid"
+  wait_game_end
+done
+check_equal "the third start opened with the kept tile sheets" "$kept_sheet" "$(stat -c %i "$sheet")"
 finish

@@ -359,23 +359,25 @@ TEST_F(MainformTest, ClosingWritesTheSettingsOnlyAfterAYes) {
   EXPECT_EQ(store.Value(kCommonSection, "tongue"), "0");
 }
 
-// The next start shows the sheet this window closed with, without rendering it, and it is
-// the very sheet a rendering gives.
-TEST(MainformSheetTest, TheSheetAWindowClosesWithOpensTheNext) {
+// The next start shows the sheet this window opened with, without rendering it, and it is the
+// very sheet a rendering gives.
+TEST(MainformSheetTest, TheSheetAWindowOpenedWithOpensTheNext) {
   QFile::remove(KeptSheet::DefaultFilePath());
-  QImage closedWith;
+  QImage openedWith;
   {
     LoneMainform lone;
     EXPECT_FALSE(lone.form.Tiles().PresentIsKept());
-    closedWith = lone.form.Tiles().Image();
-    ASSERT_FALSE(closedWith.isNull());
-    lone.form.SessionEnding(false);
+    openedWith = lone.form.Tiles().Image();
+    ASSERT_FALSE(openedWith.isNull());
+    // The opening settles a moment after the last change of size.
+    EXPECT_FALSE(QFile::exists(KeptSheet::DefaultFilePath()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(KeptSheet::DefaultFilePath()); }));
   }
   LoneMainform next;
   EXPECT_TRUE(next.form.Tiles().PresentIsKept());
-  EXPECT_EQ(next.form.Tiles().Image(), closedWith);
+  EXPECT_EQ(next.form.Tiles().Image(), openedWith);
   TileSheet rendered(TilePicture());
-  EXPECT_EQ(rendered.RescaleTileSheet(next.form.GameCore().State().CellSize), closedWith);
+  EXPECT_EQ(rendered.RescaleTileSheet(next.form.GameCore().State().CellSize), openedWith);
 }
 
 TEST_F(MainformTest, TheToolbarSpeaksTheLanguageOfTongue) {

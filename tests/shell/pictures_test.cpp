@@ -543,46 +543,65 @@ TEST(Pictures, OnlyAWholePackedPictureUnpacks) {
   EXPECT_TRUE(PackPicture(QImage()).isEmpty());
 }
 
-// The kept tile sheet reads back exactly as written, and only for the size, the picture and
-// the Qt it was made for; a damaged file is never shown, and a folder that takes no file
+// The kept tile sheets read back exactly as written, and only for their size, the picture and
+// the Qt they were made for; a damaged sheet is never shown, and a folder that takes no file
 // leaves the game as it was.
 TEST(KeptSheetTest, ReadsBackOnlyWhatItKeptWhole) {
   QTemporaryDir folder;
   const QString path = folder.filePath("cache/Bluvane/Tessary/tiles.sheet");
-  QImage sheet(382, 382, QImage::Format_RGB32);
-  for (int y = 0; y < sheet.height(); ++y)
-    for (int x = 0; x < sheet.width(); ++x) sheet.setPixel(x, y, qRgb(x % 256, y % 256, x ^ y));
+  const auto patterned = [](int side, int shade) {
+    QImage sheet(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) sheet.setPixel(x, y, qRgb(x % 256, y % 256, shade));
+    return sheet;
+  };
+  const QImage small = patterned(382, 10);
+  const QImage large = patterned(412, 200);
   const KeptSheet kept(TilePicture(), path);
   EXPECT_TRUE(kept.Read(382).isNull());
-  ASSERT_TRUE(kept.Write(sheet));
-  EXPECT_EQ(kept.Read(382), sheet);
+  ASSERT_TRUE(kept.Write({small, large}));
+  EXPECT_EQ(kept.Read(382), small);
+  EXPECT_EQ(kept.Read(412), large);
   EXPECT_TRUE(kept.Read(381).isNull());
   EXPECT_TRUE(KeptSheet(TilePicture() + ' ', path).Read(382).isNull());
-  EXPECT_FALSE(kept.Write(sheet.convertToFormat(QImage::Format_ARGB32)));
-  EXPECT_EQ(kept.Read(382), sheet);
+  EXPECT_FALSE(kept.Write({small.convertToFormat(QImage::Format_ARGB32)}));
+  EXPECT_EQ(kept.Read(412), large);
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray whole = file.readAll();
   file.close();
+  const auto rewrite = [&](const QByteArray& content) {
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+  };
+  // A flipped bit in the second sheet, or the file cut short in it: only that sheet is gone.
   QByteArray flipped = whole;
   flipped[whole.size() - 1000] = static_cast<char>(flipped[whole.size() - 1000] ^ 1);
-  for (const QByteArray& damaged : {flipped, whole.chopped(1), whole.left(40), QByteArray("x")}) {
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(damaged);
-    file.close();
-    EXPECT_TRUE(kept.Read(382).isNull()) << damaged.size();
+  for (const QByteArray& damaged : {flipped, whole.chopped(1)}) {
+    rewrite(damaged);
+    EXPECT_EQ(kept.Read(382), small);
+    EXPECT_TRUE(kept.Read(412).isNull());
   }
-  // Written again over the damaged one.
-  EXPECT_TRUE(kept.Write(sheet));
-  EXPECT_EQ(kept.Read(382), sheet);
+  QByteArray longFirst = whole;
+  longFirst[35] = '\x7f';  // the first sheet's length, now past the end
+  for (const QByteArray& damaged : {whole.left(40), QByteArray("x"), longFirst}) {
+    rewrite(damaged);
+    EXPECT_TRUE(kept.Read(412).isNull()) << damaged.size();
+  }
+  // Written again over the damaged one; more than three sheets keep the first three.
+  EXPECT_TRUE(kept.Write({large, small, patterned(100, 1), patterned(90, 2)}));
+  EXPECT_EQ(kept.Read(412), large);
+  EXPECT_FALSE(kept.Read(100).isNull());
+  EXPECT_TRUE(kept.Read(90).isNull());
 
   // A file where the folder should be.
   QFile blocker(folder.filePath("blocked"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   const KeptSheet nowhere(TilePicture(), folder.filePath("blocked/tiles.sheet"));
-  EXPECT_FALSE(nowhere.Write(sheet));
+  EXPECT_FALSE(nowhere.Write({small}));
   EXPECT_TRUE(nowhere.Read(382).isNull());
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -58,6 +59,45 @@ TEST(TileSheetTest, AKeptSheetStandsInForRenderingOnlyAtItsOwnSize) {
   EXPECT_FALSE(sheet.PresentIsKept());
   sheet.Release();
   EXPECT_FALSE(sheet.PresentIsKept());
+}
+
+// Once the opening has settled the sheets it was made of are handed on to be kept, first made
+// first and at most three, unless every one of them was kept already; later sheets never are.
+TEST(TileSheetTest, TheOpeningsSheetsAreHandedOnOnceWhenOneWasRendered) {
+  struct Case {
+    const char* what;
+    std::vector<int> cellSizes;
+    std::vector<int> keptSides;
+    std::vector<int> handedOn;  // sides; empty when nothing is handed on
+  } cases[] = {
+      {"nothing kept", {40, 43, 40}, {}, {382, 412}},
+      {"one of two kept", {40, 43}, {382}, {382, 412}},
+      {"all kept", {40, 43}, {382, 412}, {}},
+      {"a long opening", {40, 41, 42, 43, 44}, {}, {382, 392, 402}},
+  };
+  for (const Case& c : cases) {
+    TileSheet sheet(TilePicture());
+    sheet.KeptSheet = [&](int side) {
+      const bool kept =
+          std::find(c.keptSides.begin(), c.keptSides.end(), side) != c.keptSides.end();
+      QImage image(side, side, QImage::Format_RGB32);
+      image.fill(Qt::darkCyan);
+      return kept ? image : QImage();
+    };
+    int told = 0;
+    std::vector<int> handedOn;
+    sheet.KeepSheets = [&](const std::vector<QImage>& sheets) {
+      ++told;
+      for (const QImage& made : sheets) handedOn.push_back(made.width());
+    };
+    for (int cellSize : c.cellSizes) sheet.RescaleTileSheet(cellSize);
+    EXPECT_EQ(told, 0) << c.what;
+    sheet.Trim();
+    EXPECT_EQ(handedOn, c.handedOn) << c.what;
+    sheet.RescaleTileSheet(60);
+    sheet.Trim();
+    EXPECT_EQ(told, c.handedOn.empty() ? 0 : 1) << c.what;
+  }
 }
 
 TEST(TileSheetTest, DamagedPictureGivesBlackTiles) {
