@@ -64,5 +64,9 @@ tessary_add_test_program(render_audio SOURCES tests/view/render_audio.cpp LIBS t
 tessary_add_test_program(measure_effect_latency SOURCES tests/view/measure_latency.cpp
   LIBS tessary_sound)
 
+# Measures what the first effect of a run costs, the device's opening included; run by hand.
+tessary_add_test_program(measure_first_effect SOURCES tests/view/measure_first_effect.cpp
+  LIBS tessary_sound)
+
 # What the music costs to synthesize, against the synthesizer's defaults: bench_music <folder>
 tessary_add_bench(bench_music SOURCES bench/bench_music.cpp LIBS tessary_sound benchmark::benchmark)
