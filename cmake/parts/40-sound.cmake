@@ -13,10 +13,18 @@ target_link_libraries(make_music PRIVATE tessary_midiwriter)
 # The music is rendered by FluidSynth straight into the mixer's output, with settings of our own.
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 
+# SDL, its mixer and FluidSynth are opened by the game when something is first to be heard
+# (src/view/audiolibrary.h): their headers are needed to build, but nothing links against them.
+add_library(tessary_audio_headers INTERFACE)
+target_include_directories(tessary_audio_headers INTERFACE
+  ${SDL2_INCLUDE_DIRS} ${FLUIDSYNTH_INCLUDE_DIRS})
+target_compile_options(tessary_audio_headers INTERFACE ${SDL2_CFLAGS_OTHER})
+
 tessary_add_library(tessary_sound
-  SOURCES src/view/audiodevice.cpp src/view/sound.cpp src/view/music.cpp src/view/musicsearch.cpp
-  LIBS Qt6::Core PkgConfig::SDL2)
-target_link_libraries(tessary_sound PRIVATE PkgConfig::FLUIDSYNTH)
+  SOURCES src/view/audiolibrary.cpp src/view/audiodevice.cpp src/view/sound.cpp
+          src/view/music.cpp src/view/musicsearch.cpp
+  LIBS Qt6::Core)
+target_link_libraries(tessary_sound PRIVATE tessary_audio_headers ${CMAKE_DL_LIBS})
 # The waves are embedded and played from memory.
 qt_add_resources(tessary_sound tessary_waves
   PREFIX /sounds
@@ -61,8 +69,9 @@ endif()
 tessary_add_test_program(render_audio SOURCES tests/view/render_audio.cpp LIBS tessary_sound)
 
 # Measures the start latency of an effect; run by hand.
+# It listens to the mixer itself, so it links SDL.
 tessary_add_test_program(measure_effect_latency SOURCES tests/view/measure_latency.cpp
-  LIBS tessary_sound)
+  LIBS tessary_sound PkgConfig::SDL2)
 
 # Measures what the first effect of a run costs, the device's opening included; run by hand.
 tessary_add_test_program(measure_first_effect SOURCES tests/view/measure_first_effect.cpp
