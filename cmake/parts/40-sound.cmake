@@ -57,6 +57,16 @@ tessary_add_test(test_sound PLAIN
 tessary_add_test(test_music PLAIN
   SOURCES tests/view/music_test.cpp tests/support/audiocapture.cpp
   LIBS tessary_sound tessary_midiwriter)
+tessary_add_test(test_audiolibrary PLAIN
+  SOURCES tests/view/audiolibrary_test.cpp tests/support/audiocapture.cpp
+  LIBS tessary_sound tessary_midiwriter tessary_audio_headers)
+# The game, and a test program that has the sound library without SDL of its own, are linked to
+# none of the audio libraries.
+if(BUILD_TESTING)
+  add_test(NAME audio_libraries_not_linked
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/view/audiolinks_test.sh
+            $<TARGET_FILE:tessary> $<TARGET_FILE:test_sound>)
+endif()
 tessary_add_test(test_sound_assets PLAIN
   SOURCES tests/view/soundassets_test.cpp)
 if(BUILD_TESTING)
