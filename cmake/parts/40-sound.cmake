@@ -60,6 +60,9 @@ tessary_add_test(test_music PLAIN
 tessary_add_test(test_audiolibrary PLAIN
   SOURCES tests/view/audiolibrary_test.cpp tests/support/audiocapture.cpp
   LIBS tessary_sound tessary_midiwriter tessary_audio_headers)
+tessary_add_test(test_audioloading PLAIN
+  SOURCES tests/view/audioloading_test.cpp tests/support/audiocapture.cpp
+  LIBS tessary_sound tessary_midiwriter tessary_audio_headers)
 # The game, and a test program that has the sound library without SDL of its own, are linked to
 # none of the audio libraries.
 if(BUILD_TESTING)
