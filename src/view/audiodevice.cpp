@@ -1,7 +1,6 @@
 #include "view/audiodevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "view/audiolibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,27 +89,32 @@ void MixVoices(void* /*data*/, Uint8* stream, int length) {
 }
 
 bool OpenDevice() {
+  // The libraries are loaded here, with the first thing to be heard; without them there is no
+  // sound, just as without a device.
+  const AudioLibrary* audio = AudioLibrary::Get();
+  if (audio == nullptr) return false;
   // The game ends like any other program on SIGINT and SIGTERM (a log-out sends the latter);
   // SDL would otherwise take those signals for itself.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  audio->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (audio->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // Only the rate may differ from what is asked: the mix is written as 16-bit stereo.
-  if (Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, 2, AudioDevice::kBufferFrames,
-                          nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audio->Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, 2,
+                                 AudioDevice::kBufferFrames, nullptr,
+                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    audio->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   // The mixer's own channels stay unused: the one effect voice is mixed with the music here.
-  Mix_AllocateChannels(0);
+  audio->Mix_AllocateChannels(0);
   Uint16 format = 0;
   int channels = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
+  audio->Mix_QuerySpec(&frequency, &format, &channels);
   bufferFrames = AudioDevice::kBufferFrames;
   {
     std::lock_guard<std::mutex> hold(voices.lock);
     voices.musicBuffer.assign(2 * 4096, 0.0f);
   }
-  Mix_HookMusic(MixVoices, nullptr);
+  audio->Mix_HookMusic(MixVoices, nullptr);
   return true;
 }
 
@@ -121,9 +125,10 @@ AudioDevice::AudioDevice() { ++holders; }
 AudioDevice::~AudioDevice() {
   if (--holders > 0) return;
   if (open) {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const AudioLibrary* audio = AudioLibrary::Get();
+    audio->Mix_HookMusic(nullptr, nullptr);
+    audio->Mix_CloseAudio();
+    audio->SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   std::lock_guard<std::mutex> hold(voices.lock);
   voices.effect = nullptr;

@@ -11,10 +11,11 @@ class MusicSource {
   virtual void Render(float* stereo, int frames) = 0;
 };
 
-// One audio output shared by the effects and the music. SDL's audio subsystem and the mixer
-// are opened only when something is first to be heard, and closed by the last holder, so Sound
-// and Music can live side by side (and come and go in tests) without opening the device twice
-// or closing it under the other one's feet. A game that is never heard opens nothing.
+// One audio output shared by the effects and the music. The audio libraries are loaded
+// (AudioLibrary) and SDL's audio subsystem and the mixer opened only when something is first to
+// be heard, and the device is closed by the last holder, so Sound and Music can live side by
+// side (and come and go in tests) without opening the device twice or closing it under the
+// other one's feet. A game that is never heard loads and opens nothing.
 //
 // The mix is done here: one effect voice and the music. The effects sit at a fixed peak level
 // above the music, and the music alone gives way where the two together would reach the
@@ -27,7 +28,8 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   // Opens the output on the first call (while the device has holders, a failed open is not
-  // tried again). False when there is no output device: then everything stays silent.
+  // tried again). False when there is no output device or the audio libraries are missing:
+  // then everything stays silent.
   bool Open();
   bool IsOpen() const;
 

@@ -1,13 +1,12 @@
 #include "view/music.h"
 
 #include "view/audiodevice.h"
+#include "view/audiolibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QSet>
-
-#include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -43,10 +42,10 @@ bool LooksLikeMidi(const QByteArray& bytes) {
 
 // The synthesizer writes its complaints about damaged files to stderr. The game keeps quiet
 // about them (a bad file simply does not play).
-void SilenceSynthesizerLog() {
-  static const bool silenced = [] {
+void SilenceSynthesizerLog(const AudioLibrary& audio) {
+  static const bool silenced = [&audio] {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-      fluid_set_log_function(level, nullptr, nullptr);
+      audio.fluid_set_log_function(level, nullptr, nullptr);
     return true;
   }();
   (void)silenced;
@@ -61,42 +60,47 @@ class Music::Synthesizer : public MusicSource {
   // `ended` runs in the audio thread when a piece it plays reaches its end.
   static std::unique_ptr<Synthesizer> Create(const QString& soundFont, const Synthesis& how,
                                              int rate, std::function<void()> ended = {}) {
-    SilenceSynthesizerLog();
-    std::unique_ptr<Synthesizer> made(new Synthesizer);
+    // Played through the device, the libraries are loaded already; rendered offline, the first
+    // piece loads them.
+    const AudioLibrary* audio = AudioLibrary::Get();
+    if (audio == nullptr) return nullptr;
+    SilenceSynthesizerLog(*audio);
+    std::unique_ptr<Synthesizer> made(new Synthesizer(*audio));
     made->ended_ = std::move(ended);
-    made->settings_ = new_fluid_settings();
+    made->settings_ = audio->new_fluid_settings();
     if (made->settings_ == nullptr) return nullptr;
-    fluid_settings_setnum(made->settings_, "synth.sample-rate", rate);
-    fluid_settings_setint(made->settings_, "synth.reverb.active", how.reverb ? 1 : 0);
-    fluid_settings_setint(made->settings_, "synth.chorus.active", how.chorus ? 1 : 0);
-    fluid_settings_setint(made->settings_, "synth.polyphony", how.polyphony);
-    fluid_settings_setnum(made->settings_, "synth.gain", how.gain);
+    audio->fluid_settings_setnum(made->settings_, "synth.sample-rate", rate);
+    audio->fluid_settings_setint(made->settings_, "synth.reverb.active", how.reverb ? 1 : 0);
+    audio->fluid_settings_setint(made->settings_, "synth.chorus.active", how.chorus ? 1 : 0);
+    audio->fluid_settings_setint(made->settings_, "synth.polyphony", how.polyphony);
+    audio->fluid_settings_setnum(made->settings_, "synth.gain", how.gain);
     // Only the instruments a piece uses are read from the soundfont, and nothing is locked
     // into memory.
-    fluid_settings_setint(made->settings_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(made->settings_, "synth.lock-memory", 0);
-    made->synth_ = new_fluid_synth(made->settings_);
+    audio->fluid_settings_setint(made->settings_, "synth.dynamic-sample-loading", 1);
+    audio->fluid_settings_setint(made->settings_, "synth.lock-memory", 0);
+    made->synth_ = audio->new_fluid_synth(made->settings_);
     if (made->synth_ == nullptr) return nullptr;
-    fluid_synth_set_interp_method(made->synth_, -1, how.interpolation);
-    if (fluid_synth_sfload(made->synth_, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+    audio->fluid_synth_set_interp_method(made->synth_, -1, how.interpolation);
+    if (audio->fluid_synth_sfload(made->synth_, soundFont.toLocal8Bit().constData(), 1) ==
+        FLUID_FAILED)
       return nullptr;
     return made;
   }
 
   ~Synthesizer() override {
     Stop();
-    if (synth_ != nullptr) delete_fluid_synth(synth_);
-    if (settings_ != nullptr) delete_fluid_settings(settings_);
+    if (synth_ != nullptr) audio_.delete_fluid_synth(synth_);
+    if (settings_ != nullptr) audio_.delete_fluid_settings(settings_);
   }
 
   // Plays the piece from its start; `heard` hands it to the audio thread.
   bool Start(const QByteArray& piece, bool heard = true) {
     Stop();
-    player_ = new_fluid_player(synth_);
+    player_ = audio_.new_fluid_player(synth_);
     if (player_ == nullptr) return false;
-    if (fluid_player_add_mem(player_, piece.constData(), static_cast<size_t>(piece.size())) !=
-            FLUID_OK ||
-        fluid_player_play(player_) != FLUID_OK) {
+    if (audio_.fluid_player_add_mem(player_, piece.constData(),
+                                    static_cast<size_t>(piece.size())) != FLUID_OK ||
+        audio_.fluid_player_play(player_) != FLUID_OK) {
       Stop();
       return false;
     }
@@ -108,34 +112,36 @@ class Music::Synthesizer : public MusicSource {
   void Stop() {
     AudioDevice::RemoveMusic(this);
     if (player_ != nullptr) {
-      delete_fluid_player(player_);
+      audio_.delete_fluid_player(player_);
       player_ = nullptr;
     }
-    if (synth_ != nullptr) fluid_synth_system_reset(synth_);
+    if (synth_ != nullptr) audio_.fluid_synth_system_reset(synth_);
   }
 
   bool Playing() const {
-    return player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+    return player_ != nullptr && audio_.fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
   }
 
   // A piece the synthesizer could not read ends at once, without a single tick.
   bool Failed() const {
-    return player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_DONE &&
-           fluid_player_get_total_ticks(player_) <= 0;
+    return player_ != nullptr && audio_.fluid_player_get_status(player_) == FLUID_PLAYER_DONE &&
+           audio_.fluid_player_get_total_ticks(player_) <= 0;
   }
 
   void Render(float* stereo, int frames) override {
-    fluid_synth_write_float(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+    audio_.fluid_synth_write_float(synth_, frames, stereo, 0, 2, stereo, 1, 2);
     // The player reaches its end while it renders; it says so once.
-    if (endTold_ || player_ == nullptr || fluid_player_get_status(player_) != FLUID_PLAYER_DONE)
+    if (endTold_ || player_ == nullptr ||
+        audio_.fluid_player_get_status(player_) != FLUID_PLAYER_DONE)
       return;
     endTold_ = true;
     if (ended_) ended_();
   }
 
  private:
-  Synthesizer() = default;
+  explicit Synthesizer(const AudioLibrary& audio) : audio_(audio) {}
 
+  const AudioLibrary& audio_;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   fluid_player_t* player_ = nullptr;

@@ -1,11 +1,9 @@
 #include "view/sound.h"
 
 #include "view/audiodevice.h"
+#include "view/audiolibrary.h"
 
 #include <QFile>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +22,10 @@ Mix_Chunk* LoadWave(const char* path) {
   const QByteArray bytes = file.readAll();
   if (bytes.isEmpty()) return nullptr;
   // The mixer converts the wave to the device's format here, so playing costs nothing later.
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-  return source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
+  // The device is open, so the libraries are there.
+  const AudioLibrary* audio = AudioLibrary::Get();
+  SDL_RWops* source = audio->SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+  return source == nullptr ? nullptr : audio->Mix_LoadWAV_RW(source, 1);
 }
 
 const std::int16_t* Samples(const Mix_Chunk* wave) {
@@ -49,8 +49,9 @@ Sound::Sound() : device_(std::make_unique<AudioDevice>()) {}
 
 Sound::~Sound() {
   if (loaded_) AudioDevice::StopEffect();
+  // Waves were loaded only through an open device, so the libraries are there.
   for (Mix_Chunk* wave : waves_) {
-    if (wave != nullptr) Mix_FreeChunk(wave);
+    if (wave != nullptr) AudioLibrary::Get()->Mix_FreeChunk(wave);
   }
 }
 

@@ -44,7 +44,12 @@ done
 music=("$folder"/*.mid)
 [[ -f "${music[0]}" ]] || fail "no music beside the program"
 zcat "$root/usr/share/man/man6/tessary.6.gz" | grep -q '^\.TH TESSARY 6' || fail "manual page"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no library dependencies"
+depends="$(dpkg-deb -f "$deb" Depends)"
+grep -q 'libqt6widgets6' <<<"$depends" || fail "no library dependencies"
+# The audio libraries are opened at run time, not linked, so only the explicit list brings them.
+for package in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "$package is not in Depends: $depends"
+done
 
 # A virtual screen of our own; Xvfb names a free display itself.
 exec 3>"$tmp/display"
