@@ -51,7 +51,7 @@ TInfoDlg::TInfoDlg(QWidget* mainWindow, std::function<int()> tongue, UrlOpener o
     link->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    link->setText(LinkText(url, shown));
+    links_.push_back({link, LinkText(url, shown)});
     connect(link, &QLabel::linkActivated, this,
             [this](const QString& address) { openUrl_(QUrl(address)); });
     y += kLineStep;
@@ -74,6 +74,14 @@ void TInfoDlg::ShowModal() {
 }
 
 void TInfoDlg::keyPressEvent(QKeyEvent* event) { FormKeyPress(event); }
+
+void TInfoDlg::showEvent(QShowEvent* event) {
+  // A link's text is a small document of its own, laid out with its font as soon as it is set:
+  // work for when the page is first seen, not for every start of the game.
+  for (const auto& [label, text] : links_) label->setText(text);
+  links_.clear();
+  DialogFrame::showEvent(event);
+}
 
 void TInfoDlg::FormKeyPress(QKeyEvent* event) {
   const QString typed = event->text();

@@ -5,6 +5,8 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class PicturePanel;
 class QLabel;
@@ -32,9 +34,12 @@ class TInfoDlg : public DialogFrame {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormKeyPress(QKeyEvent* event);
 
   UrlOpener openUrl_;
+  // The links' texts, until the dialog is first shown.
+  std::vector<std::pair<QLabel*, QString>> links_;
 };
