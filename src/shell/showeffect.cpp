@@ -148,8 +148,8 @@ void ShowEffect::ApplyShape() {
   QRegion shape = Shape(from_, to_, area_.topLeft(), progress_);
   // An empty mask would show the whole window; a single pixel off the outlines shows nothing.
   if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
+  // The outlines are drawn once; a new mask only uncovers more of them, so nothing is redrawn.
   setMask(shape);
-  update();
 }
 
 void ShowEffect::paintEvent(QPaintEvent*) {
