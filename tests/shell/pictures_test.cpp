@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -449,6 +450,27 @@ TEST(PictureLists, PicturesForScaledScreensKeepTheirSizeAndTheirTransparentColou
   EXPECT_FALSE(Picture(PictureList::Bmps, 0, 2).hasAlphaChannel());
 }
 
+// The icons drawn from the vector icon pass through Qt's conversion out of premultiplied
+// colour, which rounds a half up or down depending on the processor's vector unit: another
+// machine makes them a level apart in a few edge pixels. Those must match to that level; every
+// other file byte for byte.
+bool SameToALevel(const QString& madePath, const QString& committedPath) {
+  const QImage made = QImage(madePath).convertToFormat(QImage::Format_ARGB32);
+  const QImage committed = QImage(committedPath).convertToFormat(QImage::Format_ARGB32);
+  if (made.isNull() || made.size() != committed.size()) return false;
+  for (int y = 0; y < made.height(); ++y) {
+    for (int x = 0; x < made.width(); ++x) {
+      const QRgb a = made.pixel(x, y);
+      const QRgb b = committed.pixel(x, y);
+      if (qAlpha(a) != qAlpha(b) || std::abs(qRed(a) - qRed(b)) > 1 ||
+          std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 TEST(Pictures, GeneratorReproducesTheCommittedFilesByteForByte) {
   QTemporaryDir out;
   ASSERT_TRUE(out.isValid());
@@ -464,7 +486,11 @@ TEST(Pictures, GeneratorReproducesTheCommittedFilesByteForByte) {
     QFile a(out.path() + "/" + name);
     QFile b(QString(TESSARY_PICTURES_DIR) + "/" + name);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
-    EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString() << " differs";
+    if (a.readAll() == b.readAll()) continue;
+    const bool fromVector =
+        QRegularExpression("^icon_(32|48|64|128|256)\\.png$").match(name).hasMatch();
+    EXPECT_TRUE(fromVector && SameToALevel(a.fileName(), b.fileName()))
+        << name.toStdString() << " differs";
   }
 }
 
