@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+// A stored value may claim any length; Qt asks for that much and copes with a refusal, as the
+// system's allocator gives one. The sanitizer's allocator must refuse the same way, not stop.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QCoreApplication app(*argc, *argv);
   return 0;
