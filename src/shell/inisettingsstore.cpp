@@ -61,8 +61,8 @@ bool HoldsBytesQtCannotRead(const QString& path) {
 }
 
 // Whether Qt, writing back every value it read, would read the same values again. On some hand
-// edits it would not (a key under an empty section name, an open quote before a list, ...):
-// such a file is kept aside before it is replaced, as a damaged one is.
+// edits it would not (a key under an empty section name, an open quote before a list, a stored
+// float, ...): such a file is kept aside before it is replaced, as a damaged one is.
 bool RewriteKeepsValues(const QSettings& settings) {
   const QTemporaryDir scratch;
   if (!scratch.isValid()) return true;
@@ -76,7 +76,11 @@ bool RewriteKeepsValues(const QSettings& settings) {
   const QSettings reread(scratch.filePath("read.ini"), QSettings::IniFormat);
   if (reread.allKeys() != keys) return false;
   for (const QString& key : keys) {
-    if (reread.value(key) != settings.value(key)) return false;
+    // Qt finds a number equal to its text; a number Qt writes back as text is a change all the
+    // same, since it then reads as a text where it read as nothing.
+    const QVariant before = settings.value(key);
+    const QVariant after = reread.value(key);
+    if (after.typeId() != before.typeId() || after != before) return false;
   }
   return true;
 }
@@ -92,10 +96,10 @@ LockState ClaimEmptyLock(const QString& lockPath, bool oldEnough) {
   if (descriptor < 0) return LockState::None;
   LockState state = LockState::Held;
   if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-    oldEnough = oldEnough ||
-                info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kAbandonedLockMs;
-    state = oldEnough && ::unlink(path.constData()) == 0 ? LockState::Removed
-                                                         : LockState::FreshEmpty;
+    oldEnough =
+        oldEnough || info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kAbandonedLockMs;
+    state =
+        oldEnough && ::unlink(path.constData()) == 0 ? LockState::Removed : LockState::FreshEmpty;
   }
   ::close(descriptor);
   return state;
