@@ -85,35 +85,35 @@ bool RewriteKeepsValues(const QSettings& settings) {
   return true;
 }
 
-// Whether the lock file is empty and nobody holds it: a living holder keeps it locked.
-// Takes it away then, if it is old enough to be sure.
-enum class LockState { None, Held, FreshEmpty, Removed };
-LockState ClaimEmptyLock(const QString& lockPath, bool oldEnough) {
+// Takes away a lock file that is empty and that nobody holds (a living holder keeps it locked),
+// if it is old enough to be sure. Answers whether such a lock is there, too new to take; one
+// that could not be taken away (a folder that allows no change) is not waited for.
+bool FreshEmptyLockLeft(const QString& lockPath, bool oldEnough) {
   const QFileInfo info(lockPath);
-  if (!info.isFile() || info.size() != 0) return LockState::None;
+  if (!info.isFile() || info.size() != 0) return false;
   const QByteArray path = QFile::encodeName(lockPath);
   const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return LockState::None;
-  LockState state = LockState::Held;
+  if (descriptor < 0) return false;
+  bool freshLeft = false;
   if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
     oldEnough =
         oldEnough || info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kAbandonedLockMs;
-    state =
-        oldEnough && ::unlink(path.constData()) == 0 ? LockState::Removed : LockState::FreshEmpty;
+    if (oldEnough) ::unlink(path.constData());
+    freshLeft = !oldEnough;
   }
   ::close(descriptor);
-  return state;
+  return freshLeft;
 }
 
 // At start-up only a lock old enough to be abandoned goes; nothing waits.
-void RemoveAbandonedLock(const QString& lockPath) { ClaimEmptyLock(lockPath, false); }
+void RemoveAbandonedLock(const QString& lockPath) { FreshEmptyLockLeft(lockPath, false); }
 
 // Before a save: an empty lock that stays empty and unheld for the grace time was left by a
 // process killed between making and writing it, however new its date.
 void ClearAbandonedLockBeforeSave(const QString& lockPath) {
   QElapsedTimer waited;
   waited.start();
-  while (ClaimEmptyLock(lockPath, waited.elapsed() >= kAbandonedLockMs) == LockState::FreshEmpty) {
+  while (FreshEmptyLockLeft(lockPath, waited.elapsed() >= kAbandonedLockMs)) {
     QThread::msleep(20);
   }
 }
