@@ -92,7 +92,7 @@ Tmainform::Tmainform(SettingsStore& store, Sound& sound, Music& music, RandomSou
       sound_(sound),
       music_(music),
       tileSheet_(TilePicture()),
-      keptSheet_(std::make_unique<KeptSheet>(TilePicture())) {
+      keptSheet_(std::make_unique<KeptSheet>(tileSheet_.Picture())) {
   tileSheet_.KeptSheet = [this](int side) { return keptSheet_->Read(side); };
   tileSheet_.KeepSheets = [this](const std::vector<QImage>& sheets) { keptSheet_->Write(sheets); };
   setWindowTitle(QStringLiteral("Tessary V3.1"));

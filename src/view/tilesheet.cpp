@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,10 +25,9 @@ const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
   if (!(ratio > 0)) ratio = 1;
   const Key key{cellSize, ratio};
   for (auto entry = cache_.begin(); entry != cache_.end(); ++entry) {
-    if (entry->first == key) {
+    if (entry->key == key) {
       cache_.splice(cache_.begin(), cache_, entry);
-      current_ = cache_.front().second;
-      presentKey_ = key;
+      current_ = cache_.front().sheet;
       return current_;
     }
   }
@@ -36,28 +36,22 @@ const QImage& TileSheet::RescaleTileSheet(int cellSize, qreal ratio) {
   // and the sheet's own ratio says exactly how many it got.
   const int side = TileSheetSide(cellSize);
   const int pixels = ratio == 1 ? side : std::max(1, qRound(side * ratio));
-  presentKey_ = key;
   QImage kept = KeptSheet ? KeptSheet(pixels) : QImage();
   const bool fromKept =
       kept.width() == pixels && kept.height() == pixels && kept.format() == QImage::Format_RGB32;
-  if (fromKept) {
-    current_ = std::move(kept);
-    keptKeys_.push_back(key);
-  } else {
-    current_ = Render(pixels);
-  }
+  current_ = fromKept ? std::move(kept) : Render(pixels);
   if (pixels != side && !current_.isNull())
     current_.setDevicePixelRatio(static_cast<qreal>(pixels) / side);
-  cache_.emplace_front(key, current_);
+  cache_.push_front({key, current_, fromKept});
   while (static_cast<int>(cache_.size()) > kCacheSize) cache_.pop_back();
   if (!openingSettled_ && opening_.size() < kMostOpening && !current_.isNull())
-    opening_.push_back({key, current_, fromKept});
+    opening_.push_back(cache_.front());
   return current_;
 }
 
 bool TileSheet::PresentIsKept() const {
-  return !current_.isNull() && presentKey_ &&
-         std::find(keptKeys_.begin(), keptKeys_.end(), *presentKey_) != keptKeys_.end();
+  // The present sheet is always the most recently used.
+  return !current_.isNull() && !cache_.empty() && cache_.front().kept;
 }
 
 void TileSheet::Trim() {

@@ -7,8 +7,6 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
 // The tile pictures at the present cell size: the vector picture rendered into a square bitmap
@@ -21,6 +19,7 @@ class TileSheet {
  public:
   // `picture` is the vector tile picture (SVG). A damaged or empty picture gives black sheets.
   explicit TileSheet(const QByteArray& picture);
+  const QByteArray& Picture() const { return picture_; }
 
   // Makes the sheet for `cellSize` at `ratio` device pixels a game pixel the present one,
   // rendering it unless it is in the cache. A cell too small to hold a tile gives a tiny (or
@@ -56,23 +55,22 @@ class TileSheet {
   // A sheet of `side` pixels square.
   QImage Render(int side);
 
-  QByteArray picture_;
-  // Read from the picture at the first rendering: a game that opens with a kept sheet never
-  // needs it.
-  std::unique_ptr<QSvgRenderer> renderer_;
+  // A sheet made, and whether KeptSheet gave it rather than rendering.
   struct Made {
     Key key;
     QImage sheet;
     bool kept;
   };
 
+  QByteArray picture_;
+  // Read from the picture at the first rendering: a game that opens with a kept sheet never
+  // needs it.
+  std::unique_ptr<QSvgRenderer> renderer_;
   // The sheets made since the start, until the opening has settled; at most kMostOpening.
   std::vector<Made> opening_;
   bool openingSettled_ = false;
   static constexpr std::size_t kMostOpening = 3;
-  std::optional<Key> presentKey_;
-  std::vector<Key> keptKeys_;
   // Most recently used first.
-  std::list<std::pair<Key, QImage>> cache_;
+  std::list<Made> cache_;
   QImage current_;
 };

@@ -1,12 +1,11 @@
 // The audio libraries, opened by the game when something is first to be heard: all of them with
 // every function, or none, and without them the game is as silent as without a sound device.
 #include "support/audiocapture.h"
+#include "support/musicpiece.h"
 #include "view/audiodevice.h"
 #include "view/audiolibrary.h"
 #include "view/music.h"
 #include "view/sound.h"
-
-#include "midiwriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,15 +18,6 @@
 namespace {
 
 constexpr const char* kMissing = "libtessary-no-such-library.so.3";
-
-QByteArray Piece() {
-  MidiWriter midi(120, 4);
-  const int track = midi.AddTrack("tone", 0, 73, 100, 64, 0);
-  midi.Note(track, 0, 8 * MidiWriter::kTicksPerBeat, 72, 100);
-  midi.End(8 * MidiWriter::kTicksPerBeat);
-  const std::vector<std::uint8_t> bytes = midi.Bytes();
-  return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
-}
 
 TEST(AudioLibraryTest, LoadsEveryFunctionOrNothing) {
   const auto [sdl, mixer, synthesizer] = AudioLibrary::kFileNames;
@@ -65,7 +55,7 @@ TEST(AudioLibraryTest, WithoutTheLibrariesEverythingIsSilentAndSafe) {
   const auto [sdl, mixer, synthesizer] = AudioLibrary::kFileNames;
   AudioLibrary::UseFileNames({sdl, mixer, kMissing});
   QTemporaryDir folder;
-  const QByteArray piece = Piece();
+  const QByteArray piece = OneNotePiece(72, 8);
   {
     QFile file(folder.path() + "/a.mid");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,11 +1,10 @@
 // When the audio libraries are loaded: not by making the players or finding the music, only by
 // the first thing to be heard. A program of its own, so that nothing loaded them before.
 #include "support/audiocapture.h"
+#include "support/musicpiece.h"
 #include "view/audiolibrary.h"
 #include "view/music.h"
 #include "view/sound.h"
-
-#include "midiwriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,14 +30,9 @@ int LoadedLibraries() {
 TEST(AudioLoadingTest, NothingIsLoadedUntilSomethingIsToBeHeard) {
   QTemporaryDir folder;
   {
-    MidiWriter midi(120, 4);
-    const int track = midi.AddTrack("tone", 0, 73, 100, 64, 0);
-    midi.Note(track, 0, 8 * MidiWriter::kTicksPerBeat, 72, 100);
-    midi.End(8 * MidiWriter::kTicksPerBeat);
-    const std::vector<std::uint8_t> bytes = midi.Bytes();
     QFile file(folder.path() + "/a.mid");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.write(OneNotePiece(72, 8));
   }
   AudioCapture capture;
   Sound sound;

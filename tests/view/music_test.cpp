@@ -1,11 +1,10 @@
 // The music player and its folder search, over small pieces in a temporary program folder.
 #include "support/audiocapture.h"
+#include "support/musicpiece.h"
 #include "support/tonemeasure.h"
 #include "view/audiodevice.h"
 #include "view/music.h"
 #include "view/sound.h"
-
-#include "midiwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,16 +23,6 @@
 
 namespace {
 
-// A piece of one held note; short ones end within a test, long ones play on through it.
-QByteArray Piece(int key, int beats) {
-  MidiWriter midi(120, 4);
-  const int track = midi.AddTrack("tone", 0, 73, 100, 64, 0);
-  midi.Note(track, 0, beats * MidiWriter::kTicksPerBeat, key, 100);
-  midi.End(beats * MidiWriter::kTicksPerBeat);
-  const std::vector<std::uint8_t> bytes = midi.Bytes();
-  return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
-}
-
 class ProgramFolder {
  public:
   ProgramFolder() : path_(folder_.path() + "/") {}
@@ -44,7 +33,7 @@ class ProgramFolder {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   }
-  void AddPiece(const QString& name, int beats = 16) const { Write(name, Piece(72, beats)); }
+  void AddPiece(const QString& name, int beats = 16) const { Write(name, OneNotePiece(72, beats)); }
   void AddFolder(const QString& name) const { ASSERT_TRUE(QDir(path_).mkdir(name)); }
   void Remove(const QString& name) const { ASSERT_TRUE(QFile::remove(path_ + name)); }
 
@@ -56,7 +45,7 @@ class ProgramFolder {
 // Damaged music files, each a fault the player must take quietly.
 const std::vector<std::pair<QString, QByteArray>>& DamagedPieces() {
   static const std::vector<std::pair<QString, QByteArray>> kDamaged = [] {
-    const QByteArray good = Piece(72, 4);
+    const QByteArray good = OneNotePiece(72, 4);
     return std::vector<std::pair<QString, QByteArray>>{
         {"empty.mid", {}},
         {"garbage.mid", QByteArray(3000, '\x5a')},
